@@ -1,0 +1,43 @@
+#include "engine/prefs/PlayerPrefs.h"
+
+#include <filesystem>
+
+namespace engine {
+namespace {
+
+struct Global {
+    PrefsStore store;
+    bool opened = false;
+};
+
+Global& G() {
+    static Global* global = new Global();  // never destroyed: game code may still call during teardown
+    return *global;
+}
+
+}  // namespace
+
+PrefsStore& PlayerPrefs::Store() {
+    Global& g = G();
+    if (!g.opened) {
+        g.opened = true;
+        g.store.Open(PrefsStore::DefaultPath());
+    }
+    return g.store;
+}
+
+SaveResult PlayerPrefs::SetPath(const std::string& path) {
+    Global& g = G();
+    g.opened = true;
+    return g.store.Open(path);
+}
+
+SaveResult PlayerPrefs::SetDataDir(const std::string& dir) {
+    return SetPath((std::filesystem::path(dir) / PrefsStore::kFileName).string());
+}
+
+std::string PlayerPrefs::Path() {
+    return Store().Path();
+}
+
+}  // namespace engine

@@ -43,7 +43,8 @@ void Log::Write(LogType type, std::string_view message) {
         s.file << Prefix(type) << message << '\n';
         s.file.flush();
     }
-    for (Capture* c : s.captures) c->entries_.push_back({type, std::string(message)});
+    for (Capture* c : s.captures)
+        c->entries_.push_back({type, std::string(message)});
 }
 
 bool Log::OpenFile(const std::string& path, std::string* error) {
@@ -90,7 +91,8 @@ std::vector<LogEntry> Log::Capture::Entries() const {
 std::vector<std::string> Log::Capture::Messages() const {
     std::lock_guard lock(State().mutex);
     std::vector<std::string> out;
-    for (const LogEntry& e : entries_) out.push_back(e.message);
+    for (const LogEntry& e : entries_)
+        out.push_back(e.message);
     return out;
 }
 
@@ -102,12 +104,14 @@ std::vector<std::string> Log::Capture::Messages(LogType type) const {
     return out;
 }
 
-bool Log::Capture::Contains(std::string_view message) const { return Count(message) > 0; }
+bool Log::Capture::Contains(std::string_view message) const {
+    return Count(message) > 0;
+}
 
 int Log::Capture::Count(std::string_view message) const {
     std::lock_guard lock(State().mutex);
-    return static_cast<int>(
-        std::count_if(entries_.begin(), entries_.end(), [&](const LogEntry& e) { return e.message == message; }));
+    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(),
+                                          [&](const LogEntry& e) { return e.message == message; }));
 }
 
 void Log::Capture::Clear() {

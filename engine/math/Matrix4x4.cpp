@@ -58,7 +58,8 @@ Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
     for (int c = 0; c < 4; ++c)
         for (int row = 0; row < 4; ++row) {
             float s = 0;
-            for (int k = 0; k < 4; ++k) s += m[k][row] * o.m[c][k];
+            for (int k = 0; k < 4; ++k)
+                s += m[k][row] * o.m[c][k];
             r.m[c][row] = s;
         }
     return r;
@@ -127,7 +128,8 @@ Matrix4x4 Matrix4x4::Inverse() const {
     if (det == 0) return r;
     float id = 1.0f / det;
     float* o = &r.m[0][0];
-    for (int i = 0; i < 16; ++i) o[i] = inv[i] * id;
+    for (int i = 0; i < 16; ++i)
+        o[i] = inv[i] * id;
     return r;
 }
 

@@ -1,0 +1,405 @@
+#include "engine/core/SceneIO.h"
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Reflection.h"
+#include "engine/core/TemplateLibrary.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+using nlohmann::json;
+
+namespace {
+
+struct LoadError {
+    std::string message;
+};
+
+struct Fixup {
+    void* ref;
+    const TypeDesc* type;
+    std::string id;
+    std::string path;
+};
+
+std::string LineColumn(std::string_view text, std::size_t byte) {
+    std::size_t line = 1, col = 1;
+    for (std::size_t i = 0; i < byte && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            col = 1;
+        } else {
+            ++col;
+        }
+    }
+    return std::to_string(line) + ":" + std::to_string(col);
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+}  // namespace
+
+class SceneReader {
+public:
+    SceneReader(const std::string& file, TemplateLibrary& templates) : file_(file), templates_(templates) {}
+
+    SceneData Run(std::string_view text, bool isTemplate) {
+        SceneData out;
+        json doc;
+        try {
+            doc = json::parse(text.begin(), text.end());
+        } catch (const json::parse_error& e) {
+            out.error = file_ + ":" + LineColumn(text, e.byte > 0 ? e.byte - 1 : 0) +
+                        ": syntax error: " + ParseMessage(e.what());
+            return out;
+        }
+        try {
+            if (isTemplate) {
+                ReadObject(doc, "", nullptr);
+            } else {
+                if (!doc.is_object()) Fail("", "a scene is an object with an \"objects\" list");
+                for (auto it = doc.begin(); it != doc.end(); ++it)
+                    if (it.key() != "objects") Fail("/" + it.key(), "unknown key");
+                auto objs = doc.find("objects");
+                if (objs == doc.end() || !objs->is_array()) Fail("/objects", "expected a list of objects");
+                for (std::size_t i = 0; i < objs->size(); ++i)
+                    ReadObject((*objs)[i], "/objects/" + std::to_string(i), nullptr);
+            }
+            ResolveFixups();
+        } catch (const LoadError& e) {
+            out.error = e.message;
+            objects_.clear();
+            return out;
+        }
+        out.ok = true;
+        out.objects = std::move(objects_);
+        return out;
+    }
+
+private:
+    [[noreturn]] void Fail(const std::string& path, const std::string& message) const {
+        throw LoadError{file_ + ": " + (path.empty() ? "/" : path) + ": " + message};
+    }
+
+    static std::string ParseMessage(const std::string& what) {
+        // nlohmann prefixes "[json.exception.parse_error.101] parse error at line 1, column 2: "
+        auto pos = what.find(": ");
+        return pos == std::string::npos ? what : what.substr(pos + 2);
+    }
+
+    void ReadObject(const json& j, const std::string& path, GameObject* parent) {
+        if (!j.is_object()) Fail(path, "expected an object");
+        static const char* KEYS[] = {"id",       "name",  "tag",       "active",     "position",
+                                     "rotation", "scale", "transform", "components", "children"};
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            bool known = false;
+            for (const char* k : KEYS)
+                known = known || it.key() == k;
+            if (!known) Fail(path + "/" + it.key(), "unknown key of an object");
+        }
+        std::unique_ptr<Transform> transform;
+        const ComponentType* transformType = nullptr;
+        const json* transformFields = nullptr;
+        if (auto t = j.find("transform"); t != j.end()) {
+            if (!t->is_object() || !t->contains("type") || !(*t)["type"].is_string())
+                Fail(path + "/transform", "expected {\"type\": \"...\", fields...}");
+            std::string typeName = (*t)["type"];
+            transformType = Registry::Find(typeName);
+            const ComponentType* base = Registry::Find(std::type_index(typeid(Transform)));
+            if (!transformType || !base || !transformType->IsA(*base))
+                Fail(path + "/transform/type", "unknown transform type '" + typeName + "'");
+            transform.reset(static_cast<Transform*>(transformType->create().release()));
+            transformFields = &*t;
+        }
+        std::string name = "GameObject";
+        if (auto n = j.find("name"); n != j.end()) {
+            if (!n->is_string()) Fail(path + "/name", "expected a text");
+            name = *n;
+        }
+        auto owned = std::unique_ptr<GameObject>(new GameObject(name, std::move(transform)));
+        GameObject* go = owned.get();
+        objects_.push_back(std::move(owned));
+        if (auto id = j.find("id"); id != j.end()) RegisterId(*id, path + "/id", go);
+        if (auto t = j.find("tag"); t != j.end()) {
+            if (!t->is_string()) Fail(path + "/tag", "expected a text");
+            go->tag = *t;
+        }
+        if (auto a = j.find("active"); a != j.end()) {
+            if (!a->is_boolean()) Fail(path + "/active", "expected true or false");
+            go->activeSelf_ = *a;
+        }
+        Transform* tr = go->transform;
+        if (auto p = j.find("position"); p != j.end()) {
+            Vector3 v;
+            ReadValue(*p, *TypeOf<Vector3>(), &v, path + "/position");
+            tr->SetLocalPosition(v);
+        }
+        if (auto r = j.find("rotation"); r != j.end()) {
+            Quaternion q;
+            ReadValue(*r, *TypeOf<Quaternion>(), &q, path + "/rotation");
+            tr->SetLocalRotation(q);
+        }
+        if (auto s = j.find("scale"); s != j.end()) {
+            Vector3 v;
+            ReadValue(*s, *TypeOf<Vector3>(), &v, path + "/scale");
+            tr->SetLocalScale(v);
+        }
+        if (transformFields)
+            ReadFields(*transformFields, transformType->record, static_cast<Component*>(tr),
+                       path + "/transform", {"type"});
+        if (parent) tr->SetParent(parent->transform, false);
+
+        if (auto cs = j.find("components"); cs != j.end()) {
+            if (!cs->is_array()) Fail(path + "/components", "expected a list");
+            for (std::size_t i = 0; i < cs->size(); ++i)
+                ReadComponent((*cs)[i], path + "/components/" + std::to_string(i), *go);
+        }
+        if (auto ch = j.find("children"); ch != j.end()) {
+            if (!ch->is_array()) Fail(path + "/children", "expected a list");
+            for (std::size_t i = 0; i < ch->size(); ++i)
+                ReadObject((*ch)[i], path + "/children/" + std::to_string(i), go);
+        }
+    }
+
+    void ReadComponent(const json& j, const std::string& path, GameObject& go) {
+        if (!j.is_object()) Fail(path, "expected an object");
+        auto t = j.find("type");
+        if (t == j.end() || !t->is_string()) Fail(path + "/type", "missing component type");
+        std::string typeName = *t;
+        const ComponentType* type = Registry::Find(typeName);
+        if (!type) Fail(path + "/type", "unknown component type '" + typeName + "'");
+        std::unique_ptr<Component> c = type->create();
+        Component* raw = c.get();
+        if (dynamic_cast<Transform*>(raw))
+            Fail(path + "/type", "a transform is given with \"transform\", not as a component");
+        go.AddComponent(std::move(c));
+        if (auto e = j.find("enabled"); e != j.end()) {
+            if (!e->is_boolean()) Fail(path + "/enabled", "expected true or false");
+            raw->SetEnabled(*e);
+        }
+        if (auto id = j.find("id"); id != j.end()) RegisterId(*id, path + "/id", raw);
+        ReadFields(j, type->record, raw, path, {"type", "enabled", "id"});
+    }
+
+    void ReadFields(const json& j, const RecordDesc& record, void* base, const std::string& path,
+                    std::initializer_list<const char*> reserved) {
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            bool skip = false;
+            for (const char* r : reserved)
+                skip = skip || it.key() == r;
+            if (skip) continue;
+            const FieldDesc* f = record.FindField(it.key());
+            if (!f) Fail(path + "/" + it.key(), "unknown field '" + it.key() + "' of " + record.name);
+            ReadValue(it.value(), *f->type, static_cast<char*>(base) + f->offset, path + "/" + it.key());
+        }
+    }
+
+    void RegisterId(const json& id, const std::string& path, Object* object) {
+        if (!id.is_string() && !id.is_number_integer()) Fail(path, "an id is a text or an integer");
+        std::string key = id.is_string() ? id.get<std::string>() : std::to_string(id.get<long long>());
+        if (!ids_.emplace(key, object).second) Fail(path, "duplicate id '" + key + "'");
+    }
+
+    float Number(const json& j, const std::string& path) {
+        if (!j.is_number()) Fail(path, "expected a number");
+        double d = j.get<double>();
+        if (!std::isfinite(d)) Fail(path, "expected a finite number");
+        return static_cast<float>(d);
+    }
+
+    void Floats(const json& j, float* out, std::size_t n, const std::string& path, const char* what) {
+        if (!j.is_array() || j.size() != n) Fail(path, std::string("expected ") + what);
+        for (std::size_t i = 0; i < n; ++i)
+            out[i] = Number(j[i], path + "/" + std::to_string(i));
+    }
+
+    void ReadValue(const json& j, const TypeDesc& type, void* dst, const std::string& path) {
+        switch (type.kind) {
+            case FieldKind::Bool:
+                if (!j.is_boolean()) Fail(path, "expected true or false");
+                *static_cast<bool*>(dst) = j.get<bool>();
+                break;
+            case FieldKind::Int: {
+                if (!j.is_number_integer()) Fail(path, "expected an integer");
+                long long v = j.get<long long>();
+                if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+                    Fail(path, "integer out of range");
+                *static_cast<int*>(dst) = static_cast<int>(v);
+                break;
+            }
+            case FieldKind::Float:
+                *static_cast<float*>(dst) = Number(j, path);
+                break;
+            case FieldKind::Double:
+                if (!j.is_number()) Fail(path, "expected a number");
+                *static_cast<double*>(dst) = j.get<double>();
+                break;
+            case FieldKind::String:
+                if (!j.is_string()) Fail(path, "expected a text");
+                *static_cast<std::string*>(dst) = j.get<std::string>();
+                break;
+            case FieldKind::Vector2:
+                Floats(j, static_cast<float*>(dst), 2, path, "[x, y]");
+                break;
+            case FieldKind::Vector3:
+                Floats(j, static_cast<float*>(dst), 3, path, "[x, y, z]");
+                break;
+            case FieldKind::Vector4:
+                Floats(j, static_cast<float*>(dst), 4, path, "[x, y, z, w]");
+                break;
+            case FieldKind::Quaternion: {
+                float f[4];
+                if (j.is_array() && j.size() == 3) {
+                    Floats(j, f, 3, path, "Euler angles [x, y, z]");
+                    *static_cast<Quaternion*>(dst) = Quaternion::Euler(f[0], f[1], f[2]);
+                } else {
+                    Floats(j, f, 4, path, "Euler angles [x, y, z] or a quaternion [x, y, z, w]");
+                    *static_cast<Quaternion*>(dst) = Quaternion{f[0], f[1], f[2], f[3]}.Normalized();
+                }
+                break;
+            }
+            case FieldKind::Color:
+                *static_cast<Color*>(dst) = ReadColor(j, path);
+                break;
+            case FieldKind::Enum:
+                ReadEnum(j, type, dst, path);
+                break;
+            case FieldKind::Ref:
+                ReadRef(j, type, dst, path);
+                break;
+            case FieldKind::Array: {
+                if (!j.is_array()) Fail(path, "expected a list");
+                type.array.resize(dst, j.size());
+                for (std::size_t i = 0; i < j.size(); ++i)
+                    ReadValue(j[i], *type.element, type.array.at(dst, i), path + "/" + std::to_string(i));
+                break;
+            }
+            case FieldKind::Record:
+                if (!j.is_object()) Fail(path, "expected an object");
+                ReadFields(j, *type.record, dst, path, {});
+                break;
+        }
+    }
+
+    Color ReadColor(const json& j, const std::string& path) {
+        if (j.is_string()) {
+            std::string s = j;
+            if ((s.size() != 7 && s.size() != 9) || s[0] != '#')
+                Fail(path, "expected \"#RRGGBB\" or \"#RRGGBBAA\"");
+            float c[4] = {1, 1, 1, 1};
+            for (std::size_t i = 0; i + 1 < s.size(); i += 2) {
+                int hi = HexDigit(s[i + 1]), lo = i + 2 < s.size() ? HexDigit(s[i + 2]) : -1;
+                if (hi < 0 || lo < 0) Fail(path, "bad hex digit in colour");
+                c[i / 2] = (hi * 16 + lo) / 255.0f;
+            }
+            return {c[0], c[1], c[2], c[3]};
+        }
+        float f[4] = {1, 1, 1, 1};
+        if (j.is_array() && j.size() == 3)
+            Floats(j, f, 3, path, "[r, g, b]");
+        else
+            Floats(j, f, 4, path, "a colour \"#RRGGBB\", [r, g, b] or [r, g, b, a]");
+        return {f[0], f[1], f[2], f[3]};
+    }
+
+    void ReadEnum(const json& j, const TypeDesc& type, void* dst, const std::string& path) {
+        long long v = 0;
+        if (j.is_string()) {
+            const long long* found = type.enumDesc ? type.enumDesc->ValueOf(j.get<std::string>()) : nullptr;
+            if (!found) Fail(path, "unknown value '" + j.get<std::string>() + "' of " + type.name);
+            v = *found;
+        } else if (j.is_number_integer()) {
+            v = j.get<long long>();
+        } else {
+            Fail(path, "expected a name of " + type.name + " or an integer");
+        }
+        switch (type.size) {
+            case 1: {
+                auto x = static_cast<std::int8_t>(v);
+                std::memcpy(dst, &x, 1);
+                break;
+            }
+            case 2: {
+                auto x = static_cast<std::int16_t>(v);
+                std::memcpy(dst, &x, 2);
+                break;
+            }
+            case 8:
+                std::memcpy(dst, &v, 8);
+                break;
+            default: {
+                auto x = static_cast<std::int32_t>(v);
+                std::memcpy(dst, &x, 4);
+            }
+        }
+    }
+
+    void ReadRef(const json& j, const TypeDesc& type, void* dst, const std::string& path) {
+        reflection::SetRef(dst, nullptr);
+        if (j.is_null()) return;
+        if (!j.is_object() || j.size() != 1)
+            Fail(path, "expected null, {\"ref\": id} or {\"template\": name}");
+        if (auto r = j.find("ref"); r != j.end()) {
+            if (!r->is_string() && !r->is_number_integer())
+                Fail(path + "/ref", "an id is a text or an integer");
+            std::string key = r->is_string() ? r->get<std::string>() : std::to_string(r->get<long long>());
+            fixups_.push_back({dst, &type, key, path});
+            return;
+        }
+        if (auto t = j.find("template"); t != j.end()) {
+            if (!t->is_string()) Fail(path + "/template", "expected a template name");
+            std::string err;
+            GameObject* root = templates_.Get(t->get<std::string>(), &err);
+            if (!root) Fail(path + "/template", err);
+            Object* target = type.refResolve(*root);
+            if (!target)
+                Fail(path + "/template",
+                     "template '" + t->get<std::string>() + "' has no object of the referenced type");
+            reflection::SetRef(dst, target);
+            return;
+        }
+        Fail(path, "expected null, {\"ref\": id} or {\"template\": name}");
+    }
+
+    void ResolveFixups() {
+        for (const Fixup& f : fixups_) {
+            auto it = ids_.find(f.id);
+            if (it == ids_.end()) Fail(f.path, "dangling reference: no object with id '" + f.id + "'");
+            Object* target = it->second;
+            if (auto* go = dynamic_cast<GameObject*>(target)) {
+                target = f.type->refResolve(*go);
+            } else if (!f.type->refAccepts(target)) {
+                auto* c = dynamic_cast<Component*>(target);
+                target = c ? f.type->refResolve(*c->gameObject) : nullptr;
+            }
+            if (!target) Fail(f.path, "object '" + f.id + "' has no component of the referenced type");
+            reflection::SetRef(f.ref, target);
+        }
+    }
+
+    std::string file_;
+    TemplateLibrary& templates_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::map<std::string, Object*> ids_;
+    std::vector<Fixup> fixups_;
+};
+
+SceneData ReadScene(std::string_view text, const std::string& fileLabel, TemplateLibrary& templates) {
+    return SceneReader(fileLabel, templates).Run(text, false);
+}
+
+SceneData ReadTemplate(std::string_view text, const std::string& fileLabel, TemplateLibrary& templates) {
+    return SceneReader(fileLabel, templates).Run(text, true);
+}
+
+}  // namespace engine

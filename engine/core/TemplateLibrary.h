@@ -1,0 +1,32 @@
+// Object templates ("prefabs"): object trees kept off-scene and copied by Instantiate.
+// Loaded on first use from content/templates/<name>.json, or added by code.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+class TemplateLibrary {
+public:
+    TemplateLibrary();
+    ~TemplateLibrary();
+
+    // The template's root object, or null with the reason in error.
+    GameObject* Get(const std::string& name, std::string* error = nullptr);
+    // Registers a tree built by code (root first); replaces any template of that name.
+    GameObject* Add(const std::string& name, std::vector<std::unique_ptr<GameObject>> tree);
+    // A root object not in any scene, to build a template by hand (tests, tools).
+    static std::unique_ptr<GameObject> NewObject(std::string name);
+
+private:
+    std::map<std::string, std::vector<std::unique_ptr<GameObject>>> templates_;
+    std::set<std::string> loading_;
+};
+
+}  // namespace engine

@@ -1,1 +1,18 @@
-int main() { return 0; }
+#include <iostream>
+
+#include "app/CommandLine.h"
+#include "app/GameApp.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    trailtown::ParseResult parsed = trailtown::ParseCommandLine(args);
+    if (!parsed.options) {
+        std::cerr << "trailtown: " << parsed.error << "\nTry 'trailtown --help'.\n";
+        return 2;
+    }
+    if (parsed.options->help) {
+        std::cout << trailtown::HelpText();
+        return 0;
+    }
+    return trailtown::RunGame(*parsed.options);
+}

@@ -33,7 +33,7 @@ SaveResult PlayerPrefs::SetPath(const std::string& path) {
 }
 
 SaveResult PlayerPrefs::SetDataDir(const std::string& dir) {
-    return SetPath((std::filesystem::path(dir) / PrefsStore::kFileName).string());
+    return SetPath((std::filesystem::path(dir) / PrefsStore::FILE_NAME).string());
 }
 
 std::string PlayerPrefs::Path() {

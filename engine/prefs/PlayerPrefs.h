@@ -36,7 +36,7 @@ const char* ToString(PrefType type);
 
 class PrefsStore {
 public:
-    static constexpr const char* kFileName = "prefs.sqlite";
+    static constexpr const char* FILE_NAME = "prefs.sqlite";
 
     // A store with no file yet: works in memory; Save() fails until Open() gives it a path.
     PrefsStore() = default;

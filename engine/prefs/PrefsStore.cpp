@@ -18,22 +18,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kBusyTimeoutMs = 2000;
-constexpr int kSchemaVersion = 1;
-constexpr const char* kApplicationId = "1414679636";  // 0x54524C54, "TRLT"
+constexpr int BUSY_TIMEOUT_MS = 2000;
+constexpr int SCHEMA_VERSION = 1;
+constexpr const char* APPLICATION_ID = "1414679636";  // 0x54524C54, "TRLT"
 
-constexpr const char* kCreateTable =
+constexpr const char* CREATE_TABLE =
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)";
-constexpr const char* kSelectAll = "SELECT key, type, value FROM prefs";
-constexpr const char* kUpsert =
+constexpr const char* SELECT_ALL = "SELECT key, type, value FROM prefs";
+constexpr const char* UPSERT =
     "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
     "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value";
-constexpr const char* kDeleteOne = "DELETE FROM prefs WHERE key = ?1";
-constexpr const char* kDeleteAll = "DELETE FROM prefs";
+constexpr const char* DELETE_ONE = "DELETE FROM prefs WHERE key = ?1";
+constexpr const char* DELETE_ALL = "DELETE FROM prefs";
 
-constexpr const char* kTagInt = "int";
-constexpr const char* kTagFloat = "float";
-constexpr const char* kTagString = "string";
+constexpr const char* TAG_INT = "int";
+constexpr const char* TAG_FLOAT = "float";
+constexpr const char* TAG_STRING = "string";
 
 // ---- small SQLite wrappers -------------------------------------------------------------------------
 
@@ -126,7 +126,7 @@ Status OpenDb(const std::string& path, bool create, Db& db) {
         return s;
     }
     sqlite3_extended_result_codes(db.handle, 1);
-    sqlite3_busy_timeout(db.handle, kBusyTimeoutMs);
+    sqlite3_busy_timeout(db.handle, BUSY_TIMEOUT_MS);
     return {};
 }
 
@@ -188,7 +188,7 @@ Status CheckFile(sqlite3* db, const std::string& path, bool* hasTable) {
     if (kind != "table")
         return {Status::Corrupt, "not a prefs store: 'prefs' is a " + kind + ", not a table"};
     // The statements we run must fit the table as it is.
-    for (const char* sql : {kSelectAll, kUpsert, kDeleteOne}) {
+    for (const char* sql : {SELECT_ALL, UPSERT, DELETE_ONE}) {
         Stmt stmt;
         int rc = sqlite3_prepare_v2(db, sql, -1, &stmt.handle, nullptr);
         if (rc != SQLITE_OK) {
@@ -234,7 +234,7 @@ struct PrefsRowCodec {
         *key = ColumnText(stmt, 0);
         std::string tag = ColumnText(stmt, 1);
         int vt = sqlite3_column_type(stmt, 2);
-        if (tag == kTagInt) {
+        if (tag == TAG_INT) {
             if (vt == SQLITE_INTEGER) {
                 sqlite3_int64 v = sqlite3_column_int64(stmt, 2);
                 if (v >= std::numeric_limits<std::int32_t>::min() &&
@@ -252,7 +252,7 @@ struct PrefsRowCodec {
                     return;
                 }
             }
-        } else if (tag == kTagFloat) {
+        } else if (tag == TAG_FLOAT) {
             if (vt == SQLITE_FLOAT) {
                 double d = sqlite3_column_double(stmt, 2);
                 if (!std::isfinite(d) || std::fabs(d) <= std::numeric_limits<float>::max()) {
@@ -272,7 +272,7 @@ struct PrefsRowCodec {
                     return;
                 }
             }
-        } else if (tag == kTagString) {
+        } else if (tag == TAG_STRING) {
             if (vt == SQLITE_TEXT || vt == SQLITE_BLOB) {
                 e->type = PrefType::String;
                 e->text = ColumnText(stmt, 2);
@@ -289,11 +289,11 @@ struct PrefsRowCodec {
         if (rc != SQLITE_OK) return rc;
         switch (e.type) {
             case PrefType::Int:
-                rc = sqlite3_bind_text(stmt, 2, kTagInt, -1, SQLITE_STATIC);
+                rc = sqlite3_bind_text(stmt, 2, TAG_INT, -1, SQLITE_STATIC);
                 if (rc == SQLITE_OK) rc = sqlite3_bind_int(stmt, 3, e.i);
                 return rc;
             case PrefType::Float:
-                rc = sqlite3_bind_text(stmt, 2, kTagFloat, -1, SQLITE_STATIC);
+                rc = sqlite3_bind_text(stmt, 2, TAG_FLOAT, -1, SQLITE_STATIC);
                 if (rc != SQLITE_OK) return rc;
                 if (std::isnan(e.f)) {  // SQLite turns a NaN REAL into NULL: keep it as text
                     std::string text = FloatText(e.f);
@@ -302,7 +302,7 @@ struct PrefsRowCodec {
                 }
                 return sqlite3_bind_double(stmt, 3, static_cast<double>(e.f));  // exact: float ⊂ double
             case PrefType::String:
-                rc = sqlite3_bind_text(stmt, 2, kTagString, -1, SQLITE_STATIC);
+                rc = sqlite3_bind_text(stmt, 2, TAG_STRING, -1, SQLITE_STATIC);
                 if (rc == SQLITE_OK) {
                     rc = sqlite3_bind_text(stmt, 3, e.text.data(), static_cast<int>(e.text.size()),
                                            SQLITE_STATIC);
@@ -396,7 +396,7 @@ std::string PrefsStore::DefaultPath() {
         const char* home = std::getenv("HOME");
         base = (home && home[0]) ? fs::path(home) / ".local" / "share" : fs::path(".local") / "share";
     }
-    return (base / "trailtown" / kFileName).string();
+    return (base / "trailtown" / FILE_NAME).string();
 }
 
 SaveResult PrefsStore::Finish(SaveResult result) {
@@ -432,7 +432,7 @@ SaveResult PrefsStore::Open(const std::string& path) {
         if (status.ok()) status = CheckFile(db.handle, path, &hasTable);
         if (status.ok() && hasTable) {
             Stmt stmt;
-            status = Prepare(db.handle, kSelectAll, stmt);
+            status = Prepare(db.handle, SELECT_ALL, stmt);
             while (status.ok()) {
                 int rc = sqlite3_step(stmt.handle);
                 if (rc == SQLITE_DONE) break;
@@ -649,18 +649,18 @@ SaveResult PrefsStore::Save() {
                 return FromCode(h, sqlite3_extended_errcode(h), "reading the schema");
         }
         if (!hasTable) {
-            Status st = Exec(h, kCreateTable);
-            if (st.ok()) st = Exec(h, ("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str());
-            if (st.ok()) st = Exec(h, (std::string("PRAGMA application_id=") + kApplicationId).c_str());
+            Status st = Exec(h, CREATE_TABLE);
+            if (st.ok()) st = Exec(h, ("PRAGMA user_version=" + std::to_string(SCHEMA_VERSION)).c_str());
+            if (st.ok()) st = Exec(h, (std::string("PRAGMA application_id=") + APPLICATION_ID).c_str());
             if (!st.ok()) return st;
         }
         if (clearAll_) {
-            Status st = Exec(h, kDeleteAll);
+            Status st = Exec(h, DELETE_ALL);
             if (!st.ok()) return st;
         }
         if (!deleted_.empty()) {
             Stmt del;
-            Status st = Prepare(h, kDeleteOne, del);
+            Status st = Prepare(h, DELETE_ONE, del);
             if (!st.ok()) return st;
             for (const std::string& key : deleted_) {
                 sqlite3_reset(del.handle);
@@ -672,7 +672,7 @@ SaveResult PrefsStore::Save() {
         }
         if (!dirty_.empty()) {
             Stmt up;
-            Status st = Prepare(h, kUpsert, up);
+            Status st = Prepare(h, UPSERT, up);
             if (!st.ok()) return st;
             for (const std::string& key : dirty_) {
                 auto it = values_.find(key);

@@ -38,7 +38,7 @@ int RunChild(F body) {
     return status;
 }
 
-constexpr int kKeys = 40;
+constexpr int KEYS = 40;
 
 std::string Key(int n) {
     return "key-" + std::to_string(n);
@@ -81,8 +81,8 @@ TEST(PrefsCrash, ValuesSurviveAProcessRestart) {
 // telling the parent through a pipe after each save that returned ok. The parent kills it at a random
 // moment, then checks the file.
 TEST(PrefsCrash, SigkillDuringABurstOfSavesLeavesOneWholeSave) {
-    constexpr int kRepetitions = 10;
-    for (int rep = 0; rep < kRepetitions; ++rep) {
+    constexpr int REPETITIONS = 10;
+    for (int rep = 0; rep < REPETITIONS; ++rep) {
         SCOPED_TRACE("repetition " + std::to_string(rep));
         TempDir dir;
         std::string path = dir.File("prefs.sqlite");
@@ -98,7 +98,7 @@ TEST(PrefsCrash, SigkillDuringABurstOfSavesLeavesOneWholeSave) {
             engine::Log::SetConsole(false);
             PrefsStore store(path);
             for (int round = 1; round < 1000000; ++round) {
-                for (int k = 0; k < kKeys; ++k)
+                for (int k = 0; k < KEYS; ++k)
                     store.SetInt(Key(k), round);
                 store.SetFloat("float", static_cast<float>(round) + 0.5f);
                 store.SetString("text", "round " + std::to_string(round) + std::string(round % 7 * 300, '.'));
@@ -138,7 +138,7 @@ TEST(PrefsCrash, SigkillDuringABurstOfSavesLeavesOneWholeSave) {
         // What was acknowledged is there; at most the one save in flight went further.
         EXPECT_GE(seen, acked);
         EXPECT_LE(seen, acked + 1);
-        for (int k = 0; k < kKeys; ++k)
+        for (int k = 0; k < KEYS; ++k)
             EXPECT_EQ(store.GetInt(Key(k), 0), seen) << Key(k);
         if (seen == 0) {
             EXPECT_TRUE(store.Keys().empty());

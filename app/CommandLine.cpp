@@ -1,0 +1,86 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace trailtown {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& s, T& out) {
+    const char* end = s.data() + s.size();
+    auto [ptr, ec] = std::from_chars(s.data(), end, out);
+    return !s.empty() && ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+std::string HelpText() {
+    return "Usage: trailtown [options]\n"
+           "Trail Town: draw a trail for each crowd through its paint point to its parking.\n"
+           "\n"
+           "  --help              show this text and exit\n"
+           "  --headless          no window, no GL, dummy audio\n"
+           "  --frames N          quit after N frames\n"
+           "  --seconds S         quit after S seconds of game time\n"
+           "  --scene NAME        first scene (content/scenes/NAME.json)\n"
+           "  --data-dir DIR      where the saved progress and every written file go\n"
+           "  --log-file FILE     also write the log to FILE\n"
+           "  --seed N            seed of the random numbers\n"
+           "  --record FILE       record the input to FILE\n"
+           "  --replay FILE       replay the input recorded in FILE\n"
+           "  --screenshot FILE   write a PNG of the last frame before quitting\n";
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+    Options o;
+    auto fail = [](std::string why) { return ParseResult{std::nullopt, std::move(why)}; };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) -> bool {
+            if (i + 1 >= args.size() || args[i + 1].empty()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--frames") {
+            long long n = 0;
+            if (!value(v) || !ParseNumber(v, n) || n <= 0)
+                return fail("--frames needs a positive whole number");
+            o.frames = n;
+        } else if (a == "--seconds") {
+            double s = 0;
+            if (!value(v) || !ParseNumber(v, s) || !std::isfinite(s) || s <= 0)
+                return fail("--seconds needs a positive number");
+            o.seconds = s;
+        } else if (a == "--seed") {
+            std::uint64_t s = 0;
+            if (!value(v) || !ParseNumber(v, s)) return fail("--seed needs a whole number");
+            o.seed = s;
+        } else if (a == "--scene") {
+            if (!value(o.scene)) return fail("--scene needs a scene name");
+            if (o.scene.find('/') != std::string::npos || o.scene.find("..") != std::string::npos)
+                return fail("--scene takes a scene name, not a path");
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return fail("--data-dir needs a folder");
+        } else if (a == "--log-file") {
+            if (!value(o.logFile)) return fail("--log-file needs a file");
+        } else if (a == "--record") {
+            if (!value(o.record)) return fail("--record needs a file");
+        } else if (a == "--replay") {
+            if (!value(o.replay)) return fail("--replay needs a file");
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return fail("--screenshot needs a file");
+        } else {
+            return fail("unknown option '" + a + "'");
+        }
+    }
+    if (!o.record.empty() && !o.replay.empty()) return fail("--record and --replay cannot be used together");
+    return ParseResult{o, {}};
+}
+
+}  // namespace trailtown

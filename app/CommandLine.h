@@ -1,0 +1,33 @@
+// The trailtown command line. Unknown flags and bad values are errors (exit code 2).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace trailtown {
+
+struct Options {
+    bool help = false;
+    bool headless = false;
+    std::optional<long long> frames;  // quit after this many frames
+    std::optional<double> seconds;    // quit after this much game time
+    std::string scene;                // first scene; empty: the default
+    std::string dataDir;              // store and every written file
+    std::string logFile;
+    std::optional<std::uint64_t> seed;
+    std::string record;
+    std::string replay;
+    std::string screenshot;
+};
+
+struct ParseResult {
+    std::optional<Options> options;
+    std::string error;  // one line, when options is empty
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string HelpText();
+
+}  // namespace trailtown

@@ -1,0 +1,129 @@
+#include "app/GameApp.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <thread>
+
+#include "app/TypeRegistration.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputRecording.h"
+#include "engine/prefs/PlayerPrefs.h"
+
+namespace trailtown {
+namespace {
+
+constexpr const char* DEFAULT_SCENE = "Demo";
+constexpr float HEADLESS_FRAME = 1.0f / 60.0f;
+
+std::atomic<bool> g_interrupted{false};
+
+void OnSignal(int) {
+    g_interrupted = true;
+}
+
+bool HasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (w && *w);
+}
+
+}  // namespace
+
+int RunGame(const Options& options) {
+    using Clock = std::chrono::steady_clock;
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    if (!options.logFile.empty()) {
+        std::string error;
+        if (!engine::Log::OpenFile(options.logFile, &error)) {
+            std::cerr << "trailtown: " << error << "\n";
+            return 2;
+        }
+    }
+    bool headless = options.headless;
+    if (!headless && !HasDisplay()) {
+        std::cerr << "trailtown: no display found; running headless (use --frames or Ctrl+C to stop)\n";
+        headless = true;
+    }
+    if (!options.dataDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(options.dataDir, ec);
+        engine::Application::SetPersistentDataPath(options.dataDir);
+        engine::SaveResult r = engine::PlayerPrefs::SetDataDir(options.dataDir);
+        if (!r) engine::Log::Error("Saved progress could not be opened: " + r.error);
+    }
+    engine::Random::InitState(
+        options.seed.value_or(static_cast<std::uint64_t>(Clock::now().time_since_epoch().count())));
+
+    std::optional<engine::InputRecording> replay;
+    if (!options.replay.empty()) {
+        std::string error;
+        replay = engine::InputRecording::Load(options.replay, &error);
+        if (!replay) {
+            std::cerr << "trailtown: bad replay file: " << error << "\n";
+            return 2;
+        }
+    }
+    engine::InputRecording recording;
+
+    RegisterAllTypes();
+    engine::World world;
+    std::string scene = options.scene.empty() ? DEFAULT_SCENE : options.scene;
+    std::string error;
+    if (!world.LoadSceneNow(scene, &error)) {
+        engine::Log::Error(error);
+        return 1;
+    }
+
+    // Headless runs simulate at a fixed step as fast as they can when bounded, in real time otherwise.
+    bool paced = !headless || (!options.frames && !options.seconds && !replay);
+    auto last = Clock::now();
+    long long frame = 0;
+    while (!engine::Application::QuitRequested() && !g_interrupted) {
+        if (options.frames && frame >= *options.frames) break;
+        if (options.seconds && world.time.time + 1e-9 >= *options.seconds) break;
+        engine::InputFrame input;
+        if (replay) {
+            if (static_cast<size_t>(frame) >= replay->frames.size()) break;
+            input = replay->frames[static_cast<size_t>(frame)];
+        } else if (headless) {
+            input.deltaTime = HEADLESS_FRAME;
+        } else {
+            auto now = Clock::now();
+            input.deltaTime = std::chrono::duration<float>(now - last).count();
+            last = now;
+        }
+        engine::Input::SetFrame(input);
+        if (!options.record.empty()) recording.frames.push_back(input);
+        world.Step(input.deltaTime);
+        ++frame;
+        if (paced) {
+            int fps =
+                engine::Application::TargetFrameRate() > 0 ? engine::Application::TargetFrameRate() : 60;
+            std::this_thread::sleep_until(last + std::chrono::duration<double>(1.0 / fps));
+            if (headless) last = Clock::now();
+        }
+    }
+
+    world.SendApplicationQuit();
+    int code = 0;
+    if (!options.record.empty() && !recording.Save(options.record, &error)) {
+        engine::Log::Error("Input recording not written: " + error);
+        code = 1;
+    }
+    if (engine::SaveResult r = engine::PlayerPrefs::Save(); !r)
+        engine::Log::Error("Progress not saved: " + r.error);
+    return code;
+}
+
+}  // namespace trailtown

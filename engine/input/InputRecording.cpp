@@ -1,0 +1,128 @@
+#include "engine/input/InputRecording.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+bool ParseFloat(const std::string& s, float& out) {
+    const char* end = s.data() + s.size();
+    auto [ptr, ec] = std::from_chars(s.data(), end, out);
+    return ec == std::errc() && ptr == end && std::isfinite(out);
+}
+
+bool ParseInt(const std::string& s, int& out) {
+    const char* end = s.data() + s.size();
+    auto [ptr, ec] = std::from_chars(s.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+std::string InputRecording::Serialize() const {
+    std::ostringstream out;
+    out << HEADER << '\n';
+    char buf[64];
+    for (const InputFrame& f : frames) {
+        // Shortest round-trip forms keep replays exact.
+        auto put = [&](float v) {
+            auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);
+            out.write(buf, p - buf);
+        };
+        put(f.deltaTime);
+        out << ' ';
+        put(f.pointerX);
+        out << ' ';
+        put(f.pointerY);
+        out << ' ';
+        std::string flags;
+        if (f.pointerHeld) flags += 'h';
+        if (f.pointerPressed) flags += 'p';
+        if (f.pointerReleased) flags += 'r';
+        out << (flags.empty() ? "-" : flags);
+        if (!f.keysDown.empty()) {
+            out << ' ';
+            for (size_t i = 0; i < f.keysDown.size(); ++i)
+                out << (i ? "," : "") << f.keysDown[i];
+        }
+        out << '\n';
+    }
+    return out.str();
+}
+
+std::optional<InputRecording> InputRecording::Parse(const std::string& text, std::string* error) {
+    auto fail = [&](int line, const std::string& why) -> std::optional<InputRecording> {
+        if (error) *error = "line " + std::to_string(line) + ": " + why;
+        return std::nullopt;
+    };
+    std::istringstream in(text);
+    std::string line;
+    int n = 0;
+    if (!std::getline(in, line) || (++n, line != HEADER))
+        return fail(1, std::string("expected the header \"") + HEADER + "\"");
+    InputRecording rec;
+    while (std::getline(in, line)) {
+        ++n;
+        if (line.empty()) continue;
+        std::istringstream ls(line);
+        std::string dt, x, y, flags, keys, extra;
+        if (!(ls >> dt >> x >> y >> flags)) return fail(n, "expected <deltaTime> <x> <y> <flags> [keys]");
+        ls >> keys;
+        if (ls >> extra) return fail(n, "unexpected text after the keys");
+        InputFrame f;
+        if (!ParseFloat(dt, f.deltaTime) || f.deltaTime < 0) return fail(n, "bad frame time '" + dt + "'");
+        if (!ParseFloat(x, f.pointerX) || !ParseFloat(y, f.pointerY)) return fail(n, "bad pointer position");
+        if (flags != "-")
+            for (char c : flags) {
+                if (c == 'h')
+                    f.pointerHeld = true;
+                else if (c == 'p')
+                    f.pointerPressed = true;
+                else if (c == 'r')
+                    f.pointerReleased = true;
+                else
+                    return fail(n, std::string("unknown pointer flag '") + c + "'");
+            }
+        if (!keys.empty()) {
+            std::istringstream ks(keys);
+            std::string k;
+            while (std::getline(ks, k, ',')) {
+                int code = 0;
+                if (!ParseInt(k, code) || code <= 0) return fail(n, "bad key code '" + k + "'");
+                f.keysDown.push_back(code);
+            }
+        }
+        rec.frames.push_back(std::move(f));
+    }
+    return rec;
+}
+
+bool InputRecording::Save(const std::string& path, std::string* error) const {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << Serialize();
+    out.flush();
+    if (!out) {
+        if (error) *error = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
+
+std::optional<InputRecording> InputRecording::Load(const std::string& path, std::string* error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (error) *error = path + ": cannot open file";
+        return std::nullopt;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    std::string why;
+    auto rec = Parse(ss.str(), &why);
+    if (!rec && error) *error = path + ": " + why;
+    return rec;
+}
+
+}  // namespace engine

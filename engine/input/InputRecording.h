@@ -1,0 +1,29 @@
+// Recording and replaying input frame by frame: a replay feeds the same frames with the same deltas,
+// so a bug report or a test is a file. Text format, one frame a line after the header:
+//   trailtown-input 1
+//   <deltaTime> <x> <y> <flags: h=held p=pressed r=released, or -> [keys,comma,separated]
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/input/Input.h"
+
+namespace engine {
+
+class InputRecording {
+public:
+    static constexpr const char* HEADER = "trailtown-input 1";
+
+    std::vector<InputFrame> frames;
+
+    std::string Serialize() const;
+    // Parses a whole recording; on failure returns nullopt with "line N: reason" in error.
+    static std::optional<InputRecording> Parse(const std::string& text, std::string* error);
+
+    bool Save(const std::string& path, std::string* error) const;
+    static std::optional<InputRecording> Load(const std::string& path, std::string* error);
+};
+
+}  // namespace engine

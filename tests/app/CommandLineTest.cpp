@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+
+using trailtown::ParseCommandLine;
+
+namespace {
+
+TEST(CommandLineTest, ReadsEveryFlag) {
+    auto r = ParseCommandLine({"--headless", "--frames", "60", "--seconds", "2.5", "--scene", "GamePlay",
+                               "--data-dir", "/tmp/d", "--log-file", "l.txt", "--seed", "7", "--replay",
+                               "in.txt", "--screenshot", "s.png"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_TRUE(r.options->headless);
+    EXPECT_EQ(*r.options->frames, 60);
+    EXPECT_DOUBLE_EQ(*r.options->seconds, 2.5);
+    EXPECT_EQ(r.options->scene, "GamePlay");
+    EXPECT_EQ(r.options->dataDir, "/tmp/d");
+    EXPECT_EQ(r.options->logFile, "l.txt");
+    EXPECT_EQ(*r.options->seed, 7u);
+    EXPECT_EQ(r.options->replay, "in.txt");
+    EXPECT_EQ(r.options->screenshot, "s.png");
+}
+
+struct BadCase {
+    const char* name;
+    std::vector<std::string> args;
+    const char* error;
+};
+
+class BadCommandLine : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(BadCommandLine, GivesOneLineError) {
+    auto r = ParseCommandLine(GetParam().args);
+    EXPECT_FALSE(r.options);
+    EXPECT_EQ(r.error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadCommandLine,
+    ::testing::Values(
+        BadCase{"UnknownFlag", {"--fast"}, "unknown option '--fast'"},
+        BadCase{"FramesMissing", {"--frames"}, "--frames needs a positive whole number"},
+        BadCase{"FramesNotANumber", {"--frames", "10x"}, "--frames needs a positive whole number"},
+        BadCase{"FramesNegative", {"--frames", "-3"}, "--frames needs a positive whole number"},
+        BadCase{"SecondsNaN", {"--seconds", "nan"}, "--seconds needs a positive number"},
+        BadCase{"SeedNegative", {"--seed", "-1"}, "--seed needs a whole number"},
+        BadCase{"SceneIsAPath", {"--scene", "../etc/passwd"}, "--scene takes a scene name, not a path"},
+        BadCase{"DataDirMissing", {"--data-dir"}, "--data-dir needs a folder"},
+        BadCase{"RecordAndReplay",
+                {"--record", "a", "--replay", "b"},
+                "--record and --replay cannot be used together"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,37 @@
+# Runs the program headless: help, a bad flag, a bounded run, and a record/replay round trip.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+
+execute_process(COMMAND ${TRAILTOWN} --help RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "--headless")
+  message(FATAL_ERROR "--help failed: ${rc} ${out}")
+endif()
+
+execute_process(COMMAND ${TRAILTOWN} --bogus RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 2 OR NOT err MATCHES "unknown option '--bogus'")
+  message(FATAL_ERROR "a bad flag must exit 2 with a message: ${rc} ${err}")
+endif()
+
+execute_process(COMMAND ${TRAILTOWN} --headless --frames 30 --data-dir ${WORK}/data --log-file ${WORK}/log.txt
+                        --record ${WORK}/input.txt --seed 1
+                RESULT_VARIABLE rc ERROR_VARIABLE err TIMEOUT 60)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "headless run failed: ${rc} ${err}")
+endif()
+file(STRINGS ${WORK}/input.txt lines)
+list(LENGTH lines n)
+if(NOT n EQUAL 31)
+  message(FATAL_ERROR "expected a header and 30 recorded frames, got ${n} lines")
+endif()
+
+execute_process(COMMAND ${TRAILTOWN} --headless --replay ${WORK}/input.txt --data-dir ${WORK}/data --seed 1
+                RESULT_VARIABLE rc ERROR_VARIABLE err TIMEOUT 60)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "replay failed: ${rc} ${err}")
+endif()
+
+file(WRITE ${WORK}/bad.txt "trailtown-input 1\n0.02 1 2 q\n")
+execute_process(COMMAND ${TRAILTOWN} --headless --replay ${WORK}/bad.txt RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 2 OR NOT err MATCHES "line 2: unknown pointer flag 'q'")
+  message(FATAL_ERROR "a malformed replay must be refused: ${rc} ${err}")
+endif()

@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "engine/core/TemplateLibrary.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/tween/Tweens.h"
 
@@ -179,6 +181,69 @@ TEST_F(TweenSystemTest, FromAppliesTheGivenValueAtOnceAndReturns) {
     EXPECT_NEAR(t->GetPosition().x, 3, 1e-3);
     Run(0.6f);
     EXPECT_FLOAT_EQ(t->GetPosition().x, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Scene data as a template: fields are set before the object is created, as a loaded scene has them.
+GameObject* Spawn(World& world, const std::function<void(TweenAnimation&)>& setUp) {
+    auto tpl = TemplateLibrary::NewObject("animated");
+    setUp(*tpl->AddComponent<TweenAnimation>());
+    std::vector<std::unique_ptr<GameObject>> tree;
+    tree.push_back(std::move(tpl));
+    return world.Instantiate(*world.Templates().Add("animated", std::move(tree)));
+}
+
+TEST(TweenAnimationTest, BuiltAtCreationPlayedAndRestartedById) {
+    engine::RegisterTweenTypes();
+    World world;
+    // Two animations on one object, told apart by id, like a gate's lowering and raising.
+    GameObject* pole = Spawn(world, [](TweenAnimation& a) {
+        a.animationType = TweenAnimationType::LocalRotate;
+        a.endValue = {0, 0, 90};
+        a.duration = 0.5f;
+        a.easeType = Ease::Linear;
+        a.autoPlay = false;
+        a.autoKill = false;
+        a.id = "1";
+    });
+    auto* lower = pole->GetComponent<TweenAnimation>();
+    world.Step(DT);
+    EXPECT_NEAR(pole->transform->GetLocalEulerAngles().z, 0, 1e-3) << "not auto-played";
+
+    lower->Restart("2");
+    for (int i = 0; i < 10; ++i)
+        world.Step(DT);
+    EXPECT_NEAR(pole->transform->GetLocalEulerAngles().z, 0, 1e-3) << "another id: untouched";
+    lower->Restart("1");
+    for (int i = 0; i < 30; ++i)
+        world.Step(DT);
+    EXPECT_NEAR(pole->transform->GetLocalEulerAngles().z, 90, 1e-2);
+    lower->Restart("1");
+    world.Step(DT);
+    EXPECT_LT(pole->transform->GetLocalEulerAngles().z, 10) << "kept alive without auto-kill: restarts";
+}
+
+TEST(TweenAnimationTest, ShakeEndsAtRestAndAFinishedAutoKillTweenCannotRestart) {
+    engine::RegisterTweenTypes();
+    World world;
+    GameObject* cam = Spawn(world, [](TweenAnimation& a) {
+        a.animationType = TweenAnimationType::ShakePosition;
+        a.duration = 0.4f;
+    });
+    Vector3 rest = cam->transform->GetLocalPosition();
+    world.Step(DT);
+    world.Step(DT);
+    EXPECT_GT(Vector3::Distance(cam->transform->GetLocalPosition(), rest), 0.0f);
+    for (int i = 0; i < 30; ++i)
+        world.Step(DT);
+    EXPECT_EQ(cam->transform->GetLocalPosition(), rest);
+    EXPECT_FALSE(cam->GetComponent<TweenAnimation>()->GetTween().IsActive());
+    cam->GetComponent<TweenAnimation>()->Restart();
+    world.Step(DT);
+    EXPECT_EQ(cam->transform->GetLocalPosition(), rest);
 }
 
 }  // namespace

@@ -1,0 +1,35 @@
+// A shared-preferences file in Android's XML format. Every read goes to the file again, because
+// other programs (consent-management platforms) may rewrite it at any time.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/android/PreferencesXml.h"
+
+namespace platform::android {
+
+class SharedPreferences {
+public:
+    // An empty path means no file: everything reads as absent.
+    explicit SharedPreferences(std::filesystem::path file) : file_(std::move(file)) {}
+
+    const std::filesystem::path& File() const { return file_; }
+
+    // A missing file is an empty, readable set (as on a device where nothing was stored yet); a file
+    // that cannot be read or parsed gives an error naming it, and no values.
+    PreferencesParseResult ReadAll() const;
+
+    struct Lookup {
+        std::optional<PreferenceValue> value;  // empty: not stored
+        std::string error;                     // the file could not be read
+    };
+    Lookup Find(std::string_view key) const;
+
+private:
+    std::filesystem::path file_;
+};
+
+}  // namespace platform::android

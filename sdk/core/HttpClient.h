@@ -1,0 +1,48 @@
+// HTTP GET client on libcurl: one worker thread carries any number of requests at once.
+// Only http and https; redirects are followed. Completion handlers run on the worker thread.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "sdk/core/CancellationToken.h"
+
+namespace Brisko {
+
+enum class HttpError { None, Transport, Timeout, Cancelled };
+
+struct HttpResult {
+    HttpError error = HttpError::None;
+    std::string errorMessage;  // why the request failed; never holds the address
+    long statusCode = 0;       // set when error is None
+    std::string body;
+
+    bool Succeeded() const { return error == HttpError::None; }
+};
+
+class HttpClient {
+public:
+    using Handler = std::function<void(HttpResult)>;
+
+    HttpClient();
+    // Requests still running end as cancelled; their handlers run before this returns.
+    ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    // Whole-request time-out for requests sent from now on.
+    void SetTimeout(std::chrono::milliseconds timeout);
+    std::chrono::milliseconds Timeout() const;
+
+    // `done` runs exactly once, on the worker thread, with the answer whatever its status, or with
+    // the transport error, the time-out or the cancellation.
+    void Get(std::string url, CancellationToken cancellationToken, Handler done);
+
+private:
+    struct Impl;
+    std::shared_ptr<Impl> impl_;
+};
+
+}  // namespace Brisko

@@ -1,0 +1,48 @@
+// The test's own thread acting as the main thread: continuations posted from other threads are
+// queued and run here, in RunUntil.
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+
+#include "sdk/core/CommandQueue.h"
+#include "sdk/core/MainThreadPoster.h"
+
+namespace sdk_test {
+
+class MainThreadLoop {
+public:
+    Brisko::MainThreadPoster Poster() {
+        return [this](std::function<void()> action) {
+            queue_.Enqueue(std::move(action));
+            {
+                std::lock_guard lock(mutex_);
+                ++posted_;
+            }
+            wake_.notify_all();
+        };
+    }
+
+    // Drains until `done` holds or `bound` has passed; returns `done()`.
+    bool RunUntil(const std::function<bool()>& done,
+                  std::chrono::milliseconds bound = std::chrono::seconds(10)) {
+        auto deadline = std::chrono::steady_clock::now() + bound;
+        for (;;) {
+            queue_.Drain();
+            if (done()) return true;
+            std::unique_lock lock(mutex_);
+            if (!wake_.wait_until(lock, deadline, [this] { return posted_ > 0; })) return done();
+            posted_ = 0;
+        }
+    }
+
+private:
+    Brisko::CommandQueue queue_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    int posted_ = 0;
+};
+
+}  // namespace sdk_test

@@ -20,6 +20,7 @@ struct Options {
     std::string record;
     std::string replay;
     std::string screenshot;
+    std::string settingsUrl;  // replaces the settings server's base address
 };
 
 struct ParseResult {

@@ -17,6 +17,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputRecording.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "sdk/core/HalcyraConstants.h"
 
 namespace trailtown {
 namespace {
@@ -62,6 +63,7 @@ int RunGame(const Options& options) {
         engine::SaveResult r = engine::PlayerPrefs::SetDataDir(options.dataDir);
         if (!r) engine::Log::Error("Saved progress could not be opened: " + r.error);
     }
+    if (!options.settingsUrl.empty()) Brisko::HalcyraConstants::SetSettingsServerBaseUrl(options.settingsUrl);
     engine::Random::InitState(
         options.seed.value_or(static_cast<std::uint64_t>(Clock::now().time_since_epoch().count())));
 

@@ -9,7 +9,7 @@ namespace {
 TEST(CommandLineTest, ReadsEveryFlag) {
     auto r = ParseCommandLine({"--headless", "--frames", "60", "--seconds", "2.5", "--scene", "GamePlay",
                                "--data-dir", "/tmp/d", "--log-file", "l.txt", "--seed", "7", "--replay",
-                               "in.txt", "--screenshot", "s.png"});
+                               "in.txt", "--screenshot", "s.png", "--settings-url", "http://127.0.0.1:8080"});
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_TRUE(r.options->headless);
     EXPECT_EQ(*r.options->frames, 60);
@@ -20,6 +20,7 @@ TEST(CommandLineTest, ReadsEveryFlag) {
     EXPECT_EQ(*r.options->seed, 7u);
     EXPECT_EQ(r.options->replay, "in.txt");
     EXPECT_EQ(r.options->screenshot, "s.png");
+    EXPECT_EQ(r.options->settingsUrl, "http://127.0.0.1:8080");
 }
 
 struct BadCase {
@@ -47,6 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"SeedNegative", {"--seed", "-1"}, "--seed needs a whole number"},
         BadCase{"SceneIsAPath", {"--scene", "../etc/passwd"}, "--scene takes a scene name, not a path"},
         BadCase{"DataDirMissing", {"--data-dir"}, "--data-dir needs a folder"},
+        BadCase{"SettingsUrlNotHttp",
+                {"--settings-url", "file:///etc/passwd"},
+                "--settings-url takes an http:// or https:// address"},
         BadCase{"RecordAndReplay",
                 {"--record", "a", "--replay", "b"},
                 "--record and --replay cannot be used together"}),

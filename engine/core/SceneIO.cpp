@@ -6,6 +6,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ColorText.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/TemplateLibrary.h"
 #include "engine/core/Transform.h"
@@ -38,13 +39,6 @@ std::string LineColumn(std::string_view text, std::size_t byte) {
         }
     }
     return std::to_string(line) + ":" + std::to_string(col);
-}
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
 }
 
 }  // namespace
@@ -293,16 +287,9 @@ private:
 
     Color ReadColor(const json& j, const std::string& path) {
         if (j.is_string()) {
-            std::string s = j;
-            if ((s.size() != 7 && s.size() != 9) || s[0] != '#')
-                Fail(path, "expected \"#RRGGBB\" or \"#RRGGBBAA\"");
-            float c[4] = {1, 1, 1, 1};
-            for (std::size_t i = 0; i + 1 < s.size(); i += 2) {
-                int hi = HexDigit(s[i + 1]), lo = i + 2 < s.size() ? HexDigit(s[i + 2]) : -1;
-                if (hi < 0 || lo < 0) Fail(path, "bad hex digit in colour");
-                c[i / 2] = (hi * 16 + lo) / 255.0f;
-            }
-            return {c[0], c[1], c[2], c[3]};
+            Color c;
+            if (!ParseHexColor(j.get<std::string>(), c)) Fail(path, "expected \"#RRGGBB\" or \"#RRGGBBAA\"");
+            return c;
         }
         float f[4] = {1, 1, 1, 1};
         if (j.is_array() && j.size() == 3)

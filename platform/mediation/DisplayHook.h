@@ -1,0 +1,29 @@
+// Where MediationStandIn tells a display what would be on screen. It draws nothing itself: a
+// full-screen ad with its close button, the rewarded countdown and the banner strip belong to
+// whoever implements this. Called on the main thread.
+#pragma once
+
+#include <string>
+
+#include "platform/mediation/MediationTypes.h"
+
+namespace platform::mediation {
+
+struct BannerView {
+    bool created = false;
+    bool shown = false;
+    bool loaded = false;  // has an ad to show
+    BannerPosition position = BannerPosition::BottomCenter;
+};
+
+class DisplayHook {
+public:
+    virtual ~DisplayHook() = default;
+    virtual void FullscreenShown(AdFormat /*format*/, const AdInfo& /*ad*/) {}
+    // Closed by the close button, by its own timer, or by the SDK's teardown.
+    virtual void FullscreenClosed(AdFormat /*format*/, const AdInfo& /*ad*/) {}
+    virtual void BannerChanged(const std::string& /*adUnitId*/, const BannerView& /*view*/) {}
+    virtual void DebuggerShown() {}
+};
+
+}  // namespace platform::mediation

@@ -1,0 +1,43 @@
+#include "sdk/RegisterSdk.h"
+
+#include <memory>
+
+#include "engine/core/Application.h"
+#include "engine/core/Reflection.h"
+#include "platform/attribution/AttributionHost.h"
+#include "platform/attribution/AttributionRecorder.h"
+#include "platform/mediation/MediationPump.h"
+#include "platform/mediation/MediationStandIn.h"
+#include "platform/social/SocialRecorder.h"
+#include "sdk/core/Halcyra.h"
+#include "sdk/core/MainThreadDispatcher.h"
+
+namespace Brisko {
+
+void RegisterSdkComponents() {
+    engine::Registry::RegisterComponent<MainThreadDispatcher>("MainThreadDispatcher");
+    platform::attribution::RegisterAttributionComponents();
+}
+
+void RegisterSdk(VendorSdks vendors) {
+    RegisterSdkComponents();
+    Vendors::Install(std::move(vendors));
+    engine::Application::AddAfterFirstSceneLoadHook(&Halcyra::AfterSceneLoad);
+}
+
+VendorSdks MakeStandInVendors(engine::World& world, const std::filesystem::path& dataDirectory,
+                              platform::mediation::AdNetworkSimulatorConfig simulatorConfig) {
+    using namespace platform;
+    auto mediation = std::make_shared<mediation::MediationStandIn>(mediation::MediationMode::Simulated,
+                                                                   std::move(simulatorConfig));
+    mediation::PumpEveryFrame(world, mediation);
+    VendorSdks vendors;
+    vendors.mediation = mediation;
+    vendors.attribution =
+        std::make_shared<attribution::AttributionRecorder>(attribution::AttributionSettings{dataDirectory});
+    vendors.social =
+        std::make_shared<social::SocialRecorder>(social::SocialSettings{.dataDirectory = dataDirectory});
+    return vendors;
+}
+
+}  // namespace Brisko

@@ -1,0 +1,27 @@
+// The vendor SDKs the publisher SDK talks to, installed once by RegisterSdk. Any of them may be
+// absent; the steps that need it are then skipped. Any thread.
+#pragma once
+
+#include <memory>
+
+#include "platform/attribution/AttributionSdk.h"
+#include "platform/mediation/MediationSdk.h"
+#include "platform/social/SocialSdk.h"
+
+namespace Brisko {
+
+struct VendorSdks {
+    std::shared_ptr<platform::mediation::MediationSdk> mediation;
+    std::shared_ptr<platform::attribution::AttributionSdk> attribution;
+    std::shared_ptr<platform::social::SocialSdk> social;
+};
+
+class Vendors {
+public:
+    static void Install(VendorSdks sdks);
+    static std::shared_ptr<platform::mediation::MediationSdk> Mediation();
+    static std::shared_ptr<platform::attribution::AttributionSdk> Attribution();
+    static std::shared_ptr<platform::social::SocialSdk> Social();
+};
+
+}  // namespace Brisko

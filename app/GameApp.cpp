@@ -17,6 +17,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputRecording.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "sdk/RegisterSdk.h"
 #include "sdk/core/HalcyraConstants.h"
 
 namespace trailtown {
@@ -80,6 +81,11 @@ int RunGame(const Options& options) {
 
     RegisterAllTypes();
     engine::World world;
+    // Every file the program writes goes into the data directory (the store's folder by default).
+    std::filesystem::path dataDir = options.dataDir.empty()
+                                        ? std::filesystem::path(engine::PlayerPrefs::Path()).parent_path()
+                                        : std::filesystem::path(options.dataDir);
+    Brisko::RegisterSdk(Brisko::MakeStandInVendors(world, dataDir));
     std::string scene = options.scene.empty() ? DEFAULT_SCENE : options.scene;
     std::string error;
     if (!world.LoadSceneNow(scene, &error)) {

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <system_error>
 
+#include "engine/core/Content.h"
 #include "engine/core/Log.h"
 #include "sdk/ads/AdSettings.h"
 #include "sdk/core/HalcyraSettingsLoader.h"
@@ -17,7 +18,8 @@ namespace fs = std::filesystem;
 struct SettingsState {
     std::mutex mutex;
     std::shared_ptr<HalcyraSettings> instance;
-    std::vector<fs::path> directories{fs::path("content") / "resources"};
+    // The game's resources folder, wherever the program was started from.
+    std::vector<fs::path> directories{fs::path(engine::Content::Path("resources"))};
 };
 
 SettingsState& State() {

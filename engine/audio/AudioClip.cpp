@@ -1,0 +1,101 @@
+#include "engine/audio/AudioClip.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/audio/MixerSession.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+bool ReadFile(const std::string& path, std::string& bytes) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        Log::Error("audio: cannot load clip " + path + ": no such file");
+        return false;
+    }
+    std::ifstream file(path, std::ios::binary);
+    if (!std::filesystem::is_regular_file(path, ec) || !file) {
+        Log::Error("audio: cannot load clip " + path + ": not a readable file");
+        return false;
+    }
+    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    if (bytes.empty()) {
+        Log::Error("audio: cannot load clip " + path + ": the file is empty");
+        return false;
+    }
+    return true;
+}
+
+SDL_RWops* Reader(const std::string& bytes) {
+    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+// Seconds of sound in a WAV, or a negative value with a logged error.
+double WavLength(const std::string& path, const std::string& bytes) {
+    SDL_AudioSpec layout;
+    Uint8* buffer = nullptr;
+    Uint32 size = 0;
+    if (!SDL_LoadWAV_RW(Reader(bytes), 1, &layout, &buffer, &size)) {
+        Log::Error("audio: cannot load clip " + path + ": not a usable WAV (" + SDL_GetError() + ")");
+        return -1;
+    }
+    SDL_FreeWAV(buffer);
+    const Uint32 frameBytes = SDL_AUDIO_BITSIZE(layout.format) / 8 * layout.channels;
+    const Uint32 frames = frameBytes > 0 ? size / frameBytes : 0;
+    // An empty chunk would spin SDL_mixer forever when looped.
+    if (frames == 0 || layout.freq <= 0) {
+        Log::Error("audio: cannot load clip " + path + ": it holds no samples");
+        return -1;
+    }
+    return static_cast<double>(frames) / layout.freq;
+}
+
+}  // namespace
+
+std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
+    std::string bytes;
+    if (!ReadFile(path, bytes)) return nullptr;
+    const double length = WavLength(path, bytes);
+    if (length < 0) return nullptr;
+    std::shared_ptr<AudioClip> clip(new AudioClip(path, length));
+    if (audio_internal::CurrentSession() != 0 && !clip->Convert(bytes)) return nullptr;
+    return clip;
+}
+
+AudioClip::~AudioClip() {
+    if (chunk) Mix_FreeChunk(chunk);
+}
+
+bool AudioClip::Convert(const std::string& bytes) {
+    chunk = Mix_LoadWAV_RW(Reader(bytes), 1);
+    if (chunk && chunk->alen == 0) {
+        Mix_FreeChunk(chunk);
+        chunk = nullptr;
+        SDL_SetError("no samples left after conversion");
+    }
+    // Also remembered on failure, so a broken clip logs once per device opening, not on every play.
+    chunkSession = audio_internal::CurrentSession();
+    if (!chunk) Log::Error("audio: cannot prepare clip " + path + " for the device: " + Mix_GetError());
+    return chunk != nullptr;
+}
+
+Mix_Chunk* AudioClip::Chunk() {
+    const std::uint64_t session = audio_internal::CurrentSession();
+    if (session == 0) return nullptr;
+    if (chunkSession == session) return chunk;
+    // Loaded before this device opened: convert now (reads the file again).
+    if (chunk) Mix_FreeChunk(chunk);
+    chunk = nullptr;
+    chunkSession = session;
+    std::string bytes;
+    if (ReadFile(path, bytes)) Convert(bytes);
+    return chunk;
+}
+
+}  // namespace engine

@@ -1,0 +1,100 @@
+#include "engine/audio/AudioDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "engine/audio/MixerSession.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+// SDL_mixer keeps one global mixer.
+bool anyOpen = false;
+
+// Null driver: whatever SDL_AUDIODRIVER names, or SDL's own pick.
+bool TryOpen(const char* driver, const AudioDeviceOptions& options, std::string& error) {
+    if (driver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
+    const int init = SDL_InitSubSystem(SDL_INIT_AUDIO);
+    if (driver) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (init < 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    // 16-bit is fixed so the output format is always known; rate and channels may follow the hardware.
+    if (Mix_OpenAudioDevice(options.frequency, AUDIO_S16SYS, 2, options.bufferFrames, nullptr,
+                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) < 0) {
+        error = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    return true;
+}
+
+// SDL accepts nonsense rates and then hangs on close, so those are replaced up front.
+AudioDeviceOptions Checked(AudioDeviceOptions options) {
+    const AudioDeviceOptions defaults;
+    if (options.frequency < 8000 || options.frequency > 192000) {
+        Log::Warning("audio: ignoring frequency " + std::to_string(options.frequency) + "; using " +
+                     std::to_string(defaults.frequency));
+        options.frequency = defaults.frequency;
+    }
+    if (options.bufferFrames < 64 || options.bufferFrames > 16384) {
+        Log::Warning("audio: ignoring buffer of " + std::to_string(options.bufferFrames) + " frames; using " +
+                     std::to_string(defaults.bufferFrames));
+        options.bufferFrames = defaults.bufferFrames;
+    }
+    return options;
+}
+
+}  // namespace
+
+bool AudioDevice::Open(const AudioDeviceOptions& requested) {
+    if (open) return true;
+    if (anyOpen) {
+        Log::Error("audio: another audio device is already open");
+        return false;
+    }
+    const AudioDeviceOptions options = Checked(requested);
+    std::string error;
+    bool opened = !options.headless && TryOpen(nullptr, options, error);
+    if (!opened && !options.headless) {
+        Log::Warning("audio: no sound output (" + error + "); using the silent dummy driver");
+    }
+    if (!opened) opened = TryOpen("dummy", options, error);
+    if (!opened) {
+        Log::Error("audio: cannot open audio at all (" + error + "); running without sound");
+        return false;
+    }
+
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    const char* current = SDL_GetCurrentAudioDriver();
+    driver = current ? current : "";
+    if (options.headless && driver != "dummy") {
+        Log::Warning("audio: SDL audio was already running on " + driver + "; headless run is not silent");
+    }
+    open = true;
+    anyOpen = true;
+    audio_internal::BeginSession();
+    mixer.Attach();
+    Log::Info("audio: " + driver + " driver, " + std::to_string(frequency) + " Hz, " +
+              std::to_string(channels) + " channels");
+    return true;
+}
+
+void AudioDevice::Close() {
+    if (!open) return;
+    // Voices first: Mix_* channel calls are not safe once the mixer is closed.
+    mixer.Detach();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    audio_internal::EndSession();
+    open = false;
+    anyOpen = false;
+    driver.clear();
+    frequency = 0;
+    channels = 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Log.h"
+#include "tests/engine/audio/TestFiles.h"
+
+namespace {
+
+using audio_test::ScopedEnv;
+using audio_test::TempDir;
+
+struct DriverCase {
+    const char* name;
+    const char* environment;  // SDL_AUDIODRIVER
+    bool headless;
+    const char* expectedDriver;
+    bool expectWarning;
+    bool expectOutput;
+};
+
+class DriverChoice : public testing::TestWithParam<DriverCase> {};
+
+TEST_P(DriverChoice, OpensTheExpectedDriver) {
+    const DriverCase& c = GetParam();
+    TempDir dir;
+    ScopedEnv driver("SDL_AUDIODRIVER", c.environment);
+    ScopedEnv file("SDL_DISKAUDIOFILE", dir.File("out.raw").c_str());
+    engine::Log::Capture log;
+    engine::AudioDevice device;
+    engine::AudioDeviceOptions options;
+    options.headless = c.headless;
+
+    ASSERT_TRUE(device.Open(options));
+    EXPECT_TRUE(device.IsOpen());
+    EXPECT_EQ(device.Driver(), c.expectedDriver);
+    EXPECT_EQ(device.HasOutput(), c.expectOutput);
+    EXPECT_EQ(log.Messages(engine::LogType::Warning).size(), c.expectWarning ? 1u : 0u);
+    EXPECT_TRUE(log.Messages(engine::LogType::Error).empty());
+    EXPECT_GT(device.Frequency(), 0);
+    EXPECT_GT(device.Channels(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Audio, DriverChoice,
+    testing::Values(DriverCase{"HeadlessOverridesTheEnvironment", "disk", true, "dummy", false, false},
+                    DriverCase{"UnknownDriverFallsBackToDummy", "no_such_driver", false, "dummy", true,
+                               false},
+                    DriverCase{"DiskDriverCountsAsOutput", "disk", false, "disk", false, true},
+                    DriverCase{"DummyOnRequest", "dummy", false, "dummy", false, false}),
+    [](const testing::TestParamInfo<DriverCase>& info) { return std::string(info.param.name); });
+
+TEST(AudioDevice, NonsenseOptionsAreReplacedWithDefaults) {
+    struct Case {
+        int frequency;
+        int bufferFrames;
+        int expectedFrequency;
+        size_t warnings;
+    };
+    const Case cases[] = {{0, 1024, 44100, 1},
+                          {-1, 1024, 44100, 1},
+                          {1, 1, 44100, 2},
+                          {48000, 0, 48000, 1},
+                          {22050, 512, 22050, 0}};
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.frequency << " Hz, " << c.bufferFrames << " frames");
+        engine::Log::Capture log;
+        engine::AudioDevice device;
+        ASSERT_TRUE(device.Open({.frequency = c.frequency, .bufferFrames = c.bufferFrames}));
+        EXPECT_EQ(device.Frequency(), c.expectedFrequency);
+        EXPECT_EQ(log.Messages(engine::LogType::Warning).size(), c.warnings);
+    }
+}
+
+TEST(AudioDevice, OnlyOneOpensAtATimeAndClosingFreesTheMixer) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    engine::AudioDevice second;
+    {
+        engine::AudioDevice first;
+        ASSERT_TRUE(first.Open());
+        engine::Log::Capture log;
+        EXPECT_FALSE(second.Open());
+        EXPECT_FALSE(second.IsOpen());
+        EXPECT_EQ(log.Messages(engine::LogType::Error).size(), 1u);
+    }
+    EXPECT_TRUE(second.Open());
+    second.Close();
+    second.Close();
+    EXPECT_FALSE(second.IsOpen());
+    EXPECT_EQ(second.Driver(), "");
+    EXPECT_TRUE(second.Open());
+}
+
+TEST(AudioDevice, MixerDoesNothingWhileClosedAndForgetsVoicesOnClose) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    TempDir dir;
+    const auto clip = engine::AudioClip::Load(dir.WriteTone("tone.wav", 2.0, 0.5));
+    ASSERT_NE(clip, nullptr);
+    engine::AudioDevice device;
+    engine::AudioMixer& mixer = device.Mixer();
+
+    EXPECT_FALSE(mixer.Play(clip).Valid());
+    EXPECT_FALSE(mixer.PlayMusic(clip).Valid());
+    EXPECT_EQ(mixer.PlayingCount(), 0);
+    mixer.SetMasterVolume(0.25f);
+
+    ASSERT_TRUE(device.Open());
+    const engine::VoiceHandle handle = mixer.Play(clip, 1.0f, true);
+    ASSERT_TRUE(mixer.IsPlaying(handle));
+    EXPECT_FLOAT_EQ(mixer.MasterVolume(), 0.25f);
+    device.Close();
+
+    EXPECT_FALSE(mixer.IsPlaying(handle));
+    mixer.Stop(handle);
+    mixer.SetVolume(handle, 0.5f);
+    mixer.StopAll();
+    EXPECT_EQ(mixer.PlayingCount(), 0);
+
+    ASSERT_TRUE(device.Open());
+    EXPECT_FALSE(mixer.IsPlaying(handle));
+    EXPECT_TRUE(mixer.IsPlaying(mixer.Play(clip)));
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+#include "engine/graphics/RenderSystem.h"
+
+#include <algorithm>
+
+#include "engine/camera/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/graphics/MeshFilter.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/ProceduralTextures.h"
+
+namespace engine {
+
+RenderSystem* RenderSystem::Current() {
+    World* w = World::Current();
+    return w ? &w->GetSystem<RenderSystem>() : nullptr;
+}
+
+void RenderSystem::Add(MeshRenderer* r) {
+    if (std::find(renderers_.begin(), renderers_.end(), r) == renderers_.end()) renderers_.push_back(r);
+}
+
+void RenderSystem::Remove(MeshRenderer* r) {
+    std::erase(renderers_, r);
+}
+
+void RenderSystem::SubmitScene(Renderer& renderer) {
+    Camera* cam = Camera::Main();
+    if (cam) {
+        cam->SetAspect(static_cast<float>(renderer.Width()) /
+                       static_cast<float>(std::max(1, renderer.Height())));
+        renderer.SetCamera(cam->ViewMatrix(), cam->ProjectionMatrix());
+    }
+    if (!shadowMesh_) {
+        shadowMesh_ = std::make_shared<Mesh>(Primitives::Disc(24));
+        shadowMaterial_ = std::make_shared<Material>();
+        shadowMaterial_->mainTexture = Texture::FromImage(Procedural::RadialGlow(64, 1.5f));
+        shadowMaterial_->color = Color(0, 0, 0, 0.28f);
+        shadowMaterial_->lit = false;
+        shadowMaterial_->surface = SurfaceType::Transparent;
+        shadowMaterial_->sortOrder = -10;
+    }
+    for (MeshRenderer* r : renderers_) {
+        MeshFilter* f = r->GetComponent<MeshFilter>();
+        if (!f || !f->sharedMesh || !r->sharedMaterial) continue;
+        Matrix4x4 model = r->transform->LocalToWorldMatrix();
+        renderer.Submit(*f->sharedMesh, *r->sharedMaterial, model);
+        if (r->castShadow) {
+            Vector3 p = r->transform->GetPosition();
+            Vector3 s = r->transform->GetLossyScale();
+            float size = std::max(s.x, s.z) * 1.1f;
+            renderer.Submit(*shadowMesh_, *shadowMaterial_,
+                            Matrix4x4::TRS({p.x, 0.02f, p.z}, Quaternion::Identity(), {size, 1, size}));
+        }
+    }
+}
+
+}  // namespace engine

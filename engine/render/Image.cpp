@@ -1,0 +1,79 @@
+#include "engine/render/Image.h"
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+uint8_t ToByte(float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+}  // namespace
+
+Image::Image(int w, int h, int c, uint8_t fill)
+    : width(std::max(w, 0)),
+      height(std::max(h, 0)),
+      channels(c),
+      pixels(static_cast<size_t>(width) * height * c, fill) {}
+
+void Image::SetPixel(int x, int y, Color c) {
+    uint8_t* p = At(x, y);
+    p[0] = ToByte(c.r);
+    p[1] = ToByte(c.g);
+    p[2] = ToByte(c.b);
+    if (channels == 4) p[3] = ToByte(c.a);
+}
+
+Color Image::GetPixel(int x, int y) const {
+    const uint8_t* p = At(x, y);
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, channels == 4 ? p[3] / 255.0f : 1.0f};
+}
+
+void Image::FlipVertically() {
+    const size_t row = static_cast<size_t>(width) * channels;
+    std::vector<uint8_t> tmp(row);
+    for (int y = 0; y < height / 2; ++y) {
+        uint8_t* a = &pixels[y * row];
+        uint8_t* b = &pixels[(height - 1 - y) * row];
+        std::memcpy(tmp.data(), a, row);
+        std::memcpy(a, b, row);
+        std::memcpy(b, tmp.data(), row);
+    }
+}
+
+bool LoadPng(const std::string& path, Image& out, std::string* error) {
+    int w = 0, h = 0, n = 0;
+    stbi_uc* data = stbi_load(path.c_str(), &w, &h, &n, 4);
+    if (!data) {
+        if (error) *error = stbi_failure_reason() ? stbi_failure_reason() : "unreadable";
+        return false;
+    }
+    out.width = w;
+    out.height = h;
+    out.channels = 4;
+    out.pixels.assign(data, data + static_cast<size_t>(w) * h * 4);
+    stbi_image_free(data);
+    return true;
+}
+
+bool WritePng(const std::string& path, const Image& image, std::string* error) {
+    if (image.Empty() || (image.channels != 3 && image.channels != 4) ||
+        image.pixels.size() != static_cast<size_t>(image.width) * image.height * image.channels) {
+        if (error) *error = "no pixels to write";
+        return false;
+    }
+    if (!stbi_write_png(path.c_str(), image.width, image.height, image.channels, image.pixels.data(),
+                        image.width * image.channels)) {
+        if (error) *error = "cannot write the file";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+// CPU pixel images (rows top to bottom, 8 bits per channel) and PNG files.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/math/Vector.h"
+
+namespace engine {
+
+struct Image {
+    int width = 0;
+    int height = 0;
+    int channels = 4;  // 4 = RGBA, 3 = RGB
+    std::vector<uint8_t> pixels;
+
+    Image() = default;
+    Image(int width, int height, int channels = 4, uint8_t fill = 0);
+
+    bool Empty() const { return width <= 0 || height <= 0; }
+    // (x, y) with y = 0 the top row; no bounds check.
+    uint8_t* At(int x, int y) { return &pixels[(static_cast<size_t>(y) * width + x) * channels]; }
+    const uint8_t* At(int x, int y) const { return &pixels[(static_cast<size_t>(y) * width + x) * channels]; }
+    void SetPixel(int x, int y, Color c);
+    Color GetPixel(int x, int y) const;  // alpha 1 for RGB
+    void FlipVertically();
+};
+
+// Reads a PNG (or any format stb_image knows) as RGBA. False with a reason on a missing or broken file.
+bool LoadPng(const std::string& path, Image& out, std::string* error = nullptr);
+// Writes RGB or RGBA. False with a reason when the file cannot be written.
+bool WritePng(const std::string& path, const Image& image, std::string* error = nullptr);
+
+}  // namespace engine

@@ -1,0 +1,129 @@
+#include "engine/render/Renderer.h"
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/render/GlProgram_internal.h"
+#include "engine/render/OverlayPass_internal.h"
+#include "engine/render/ScenePass_internal.h"
+
+namespace engine {
+
+struct Renderer::Impl {
+    render_internal::ScenePass scene;
+    render_internal::OverlayPass overlay;
+    GLuint whiteTexture = 0;
+    bool ready = false;  // false headless, or when the shaders failed (then nothing is drawn)
+    bool inFrame = false;
+    bool hasCamera = false;
+    Matrix4x4 view;
+    Matrix4x4 projection;
+};
+
+Renderer::Renderer(GraphicsDevice& device, std::string fontPath)
+    : device_(device), text_(std::move(fontPath)), impl_(std::make_unique<Impl>()) {
+    if (device_.IsHeadless()) return;
+    impl_->ready = impl_->scene.Init() && impl_->overlay.Init();
+    if (!impl_->ready) {
+        Log::Error("Renderer: shaders unavailable; frames stay cleared");
+        return;
+    }
+    impl_->whiteTexture = render_internal::CreateWhiteTexture();
+}
+
+Renderer::~Renderer() {
+    if (device_.IsHeadless()) return;
+    impl_->scene.Release();
+    impl_->overlay.Release();
+    if (impl_->whiteTexture) glDeleteTextures(1, &impl_->whiteTexture);
+}
+
+bool Renderer::IsHeadless() const {
+    return device_.IsHeadless();
+}
+
+void Renderer::BeginFrame(Color clearColor) {
+    const uint64_t allocations = stats_.bufferAllocations, updates = stats_.bufferUpdates,
+                   uploads = stats_.textureUploads;
+    stats_ = RenderStats{};
+    stats_.bufferAllocations = allocations;
+    stats_.bufferUpdates = updates;
+    stats_.textureUploads = uploads;
+    if (device_.IsHeadless()) return;
+    device_.CollectGarbage();
+    impl_->scene.Begin();
+    impl_->overlay.Begin();
+    impl_->inFrame = true;
+    glViewport(0, 0, device_.Width(), device_.Height());
+    glDepthMask(GL_TRUE);
+    glClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void Renderer::SetCamera(const Matrix4x4& view, const Matrix4x4& projection) {
+    impl_->view = view;
+    impl_->projection = projection;
+    impl_->hasCamera = true;
+}
+
+void Renderer::Submit(const Mesh& mesh, const Material& material, const Matrix4x4& model) {
+    if (!impl_->inFrame) return;
+    impl_->scene.Add(mesh, material, model);
+    ++stats_.submitted;
+}
+
+void Renderer::DrawQuad(const OverlayQuad& quad) {
+    if (impl_->inFrame) impl_->overlay.Add(quad);
+}
+
+void Renderer::DrawRect(Rect rect, Color color, float cornerRadius, float softness) {
+    OverlayQuad q;
+    q.rect = rect;
+    q.color = color;
+    q.cornerRadius = cornerRadius;
+    q.softness = softness;
+    DrawQuad(q);
+}
+
+void Renderer::DrawTexture(Rect rect, std::shared_ptr<Texture> texture, Color tint, Rect uv) {
+    OverlayQuad q;
+    q.rect = rect;
+    q.color = tint;
+    q.texture = std::move(texture);
+    q.uv = uv;
+    DrawQuad(q);
+}
+
+Rect Renderer::DrawText(std::string_view text, Vector2 anchor, const TextStyle& style) {
+    if (!impl_->inFrame) return AlignAt(anchor, text_.Measure(text, style), style.hAlign, style.vAlign);
+    std::shared_ptr<Texture> texture = text_.Render(text, style);
+    if (!texture) return AlignAt(anchor, {}, style.hAlign, style.vAlign);
+    Rect r = AlignAt(anchor, {static_cast<float>(texture->Width()), static_cast<float>(texture->Height())},
+                     style.hAlign, style.vAlign);
+    // Whole pixels keep glyphs sharp: texels land on pixels one to one.
+    r.x = std::round(r.x);
+    r.y = std::round(r.y);
+    DrawTexture(r, std::move(texture));
+    return r;
+}
+
+Rect Renderer::DrawText(std::string_view text, Rect area, const TextStyle& style) {
+    Rect box = Align(area, {}, style.hAlign, style.vAlign);
+    return DrawText(text, Vector2{box.x, box.y}, style);
+}
+
+void Renderer::EndFrame() {
+    if (!impl_->inFrame) return;
+    impl_->inFrame = false;
+    if (!impl_->ready) return;
+    const int w = device_.Width(), h = device_.Height();
+    if (!impl_->hasCamera) {
+        impl_->view = Matrix4x4::Identity();
+        impl_->projection = Matrix4x4::Perspective(60, h > 0 ? static_cast<float>(w) / h : 1.0f, 0.3f, 1000);
+    }
+    const uint32_t generation = device_.Generation();
+    impl_->scene.Draw(impl_->view, impl_->projection, lighting_, generation, impl_->whiteTexture, stats_);
+    impl_->overlay.Draw(w, h, generation, impl_->whiteTexture, stats_);
+}
+
+}  // namespace engine

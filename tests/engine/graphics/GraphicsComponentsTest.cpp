@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/graphics/MaterialLibrary.h"
+#include "engine/graphics/MeshFilter.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/RenderSystem.h"
+
+using namespace engine;
+
+namespace {
+
+TEST(MaterialLibraryTest, ParsesEveryMemberAndNamesTheBadOne) {
+    Material m;
+    std::string error;
+    ASSERT_TRUE(MaterialLibrary::Parse(
+        R"({"color": "#2F80ED", "textureScale": [1, 3], "lit": false, "transparent": true, "sortOrder": -2})",
+        "m.json", m, &error))
+        << error;
+    EXPECT_NEAR(m.color.b, 0xED / 255.0f, 1e-6);
+    EXPECT_EQ(m.textureScale, Vector2(1, 3));
+    EXPECT_FALSE(m.lit);
+    EXPECT_EQ(m.surface, SurfaceType::Transparent);
+    EXPECT_EQ(m.sortOrder, -2);
+
+    struct Bad {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"[1]", "m.json: /: not a JSON object"},
+        {R"({"color": "blue"})", "m.json: /color: expected \"#RRGGBB\" or [r, g, b(, a)]"},
+        {R"({"texture": "nope"})", "m.json: /texture: unknown texture 'nope'"},
+        {R"({"lit": 1})", "m.json: /lit: expected true or false"},
+        {R"({"shiny": true})", "m.json: /shiny: unknown member"},
+    };
+    for (const Bad& b : cases) {
+        EXPECT_FALSE(MaterialLibrary::Parse(b.text, "m.json", m, &error)) << b.text;
+        EXPECT_EQ(error, b.expected);
+    }
+}
+
+TEST(MeshRendererTest, SharedMaterialUntilTheObjectAsksForItsOwn) {
+    World world;
+    Log::Capture log;
+    auto make = [&](const char* name) {
+        GameObject* go = world.CreateObject(name);
+        go->AddComponent<MeshFilter>();
+        return go->AddComponent<MeshRenderer>();
+    };
+    MeshRenderer* a = make("a");
+    MeshRenderer* b = make("b");
+    auto shared = std::make_shared<Material>();
+    a->SetSharedMaterial(shared);
+    b->SetSharedMaterial(shared);
+    shared->textureScale = {1, 4};  // a change to the shared one shows on both
+    EXPECT_EQ(b->sharedMaterial->textureScale, Vector2(1, 4));
+    a->GetMaterial().color = Color(1, 0, 0);
+    EXPECT_EQ(b->sharedMaterial->color, Color::White()) << "a's own copy leaves b alone";
+    EXPECT_EQ(RenderSystem::Current()->Count(), 2);
+    a->SetEnabled(false);
+    EXPECT_EQ(RenderSystem::Current()->Count(), 1);
+    engine::Destroy(b->gameObject);
+    world.Step(0.02f);
+    EXPECT_EQ(RenderSystem::Current()->Count(), 0) << "a destroyed renderer leaves the draw list";
+}
+
+TEST(MeshFilterTest, NamedPrimitivesAreSharedAndEditingMakesAnOwnCopy) {
+    auto cube = MeshFilter::Primitive("Cube");
+    ASSERT_TRUE(cube);
+    EXPECT_EQ(MeshFilter::Primitive("Cube"), cube);
+    EXPECT_EQ(MeshFilter::Primitive("Teapot"), nullptr);
+    World world;
+    auto* f = world.CreateObject("f")->AddComponent<MeshFilter>();
+    f->sharedMesh = cube;
+    f->EditableMesh().Edit().positions.clear();
+    EXPECT_NE(f->sharedMesh, cube);
+    EXPECT_FALSE(cube->Data().positions.empty());
+}
+
+}  // namespace

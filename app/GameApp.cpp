@@ -10,13 +10,20 @@
 #include <thread>
 
 #include "app/TypeRegistration.h"
+#include "app/WindowEvents.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/graphics/RenderSystem.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputRecording.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/UiRenderer.h"
 #include "sdk/RegisterSdk.h"
 #include "sdk/core/HalcyraConstants.h"
 
@@ -93,14 +100,47 @@ int RunGame(const Options& options) {
         return 1;
     }
 
+    // A picture is made in a window, or offscreen when a headless run asks for a screenshot.
+    engine::DeviceOptions deviceOptions;
+    deviceOptions.headless = headless && options.screenshot.empty();
+    deviceOptions.hidden = headless;
+    engine::GraphicsDevice device(deviceOptions);
+    engine::Renderer renderer(device);
+    engine::ui::UiRenderer uiRenderer(renderer);
+    engine::Screen::SetSize(device.Width(), device.Height());
+    engine::AudioDevice audio;
+    if (audio.Open({.headless = headless})) engine::AudioListener::SetOutput(&audio.Mixer());
+    auto drawFrame = [&] {
+        if (device.IsHeadless()) return;
+        engine::RenderSystem& scene = world.GetSystem<engine::RenderSystem>();
+        renderer.BeginFrame(scene.clearColor);
+        scene.SubmitScene(renderer);
+        uiRenderer.Draw(world);
+        renderer.EndFrame();
+    };
+    world.renderHook = [&] {
+        drawFrame();
+        if (!device.IsHeadless()) device.Present();
+    };
+
     // Headless runs simulate at a fixed step as fast as they can when bounded, in real time otherwise.
     bool paced = !headless || (!options.frames && !options.seconds && !replay);
+    bool windowEvents = !headless && !device.IsHeadless();
+    bool held = false;
+    float pointerX = 0, pointerY = 0;
     auto last = Clock::now();
     long long frame = 0;
     while (!engine::Application::QuitRequested() && !g_interrupted) {
         if (options.frames && frame >= *options.frames) break;
         if (options.seconds && world.time.time + 1e-9 >= *options.seconds) break;
         engine::InputFrame input;
+        if (windowEvents) {
+            WindowEvents ev = PumpWindowEvents(input, held, pointerX, pointerY, device.Height());
+            if (ev.quit) break;
+            if (ev.resized) engine::Screen::SetSize(device.Width(), device.Height());
+            if (ev.focusChanged) world.SendApplicationFocus(ev.focused);
+            if (ev.pauseChanged) world.SendApplicationPause(ev.paused);
+        }
         if (replay) {
             if (static_cast<size_t>(frame) >= replay->frames.size()) break;
             input = replay->frames[static_cast<size_t>(frame)];
@@ -122,9 +162,15 @@ int RunGame(const Options& options) {
             if (headless) last = Clock::now();
         }
     }
+    if (!options.screenshot.empty()) {
+        drawFrame();  // the last frame again, read back before it is shown
+        if (!device.SaveScreenshot(options.screenshot))
+            engine::Log::Error("Screenshot not written: " + options.screenshot);
+    }
 
     world.SendApplicationQuit();
     int code = 0;
+    engine::AudioListener::SetOutput(nullptr);
     if (!options.record.empty() && !recording.Save(options.record, &error)) {
         engine::Log::Error("Input recording not written: " + error);
         code = 1;

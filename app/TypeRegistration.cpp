@@ -1,11 +1,25 @@
 #include "app/TypeRegistration.h"
 
+#include "app/demo/DemoController.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/CoreTypes.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/physics/Physics.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/ui/UiTypes.h"
 
 namespace trailtown {
 
 void RegisterAllTypes() {
     engine::RegisterCoreTypes();
+    engine::RegisterPhysicsTypes();
+    engine::RegisterCameraTypes();
+    engine::RegisterGraphicsTypes();
+    engine::RegisterUiTypes();
+    engine::RegisterTweenTypes();
+    engine::RegisterAudioTypes();
+    engine::Registry::RegisterComponent<DemoController>("DemoController");
 }
 
 }  // namespace trailtown

@@ -1,0 +1,63 @@
+#include "app/WindowEvents.h"
+
+#include <SDL.h>
+
+namespace trailtown {
+
+WindowEvents PumpWindowEvents(engine::InputFrame& frame, bool& held, float& lastX, float& lastY,
+                              int heightPixels) {
+    WindowEvents out;
+    SDL_Event e;
+    auto toBottomLeft = [heightPixels](int y) { return static_cast<float>(heightPixels - 1 - y); };
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                out.quit = true;
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT) {
+                    held = true;
+                    frame.pointerPressed = true;
+                    lastX = static_cast<float>(e.button.x);
+                    lastY = toBottomLeft(e.button.y);
+                }
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT) {
+                    held = false;
+                    frame.pointerReleased = true;
+                    lastX = static_cast<float>(e.button.x);
+                    lastY = toBottomLeft(e.button.y);
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                lastX = static_cast<float>(e.motion.x);
+                lastY = toBottomLeft(e.motion.y);
+                break;
+            case SDL_KEYDOWN:
+                if (!e.key.repeat) frame.keysDown.push_back(static_cast<int>(e.key.keysym.sym));
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                    e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    out.focusChanged = true;
+                    out.focused = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+                } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                           e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                    out.pauseChanged = true;
+                    out.paused = e.window.event == SDL_WINDOWEVENT_MINIMIZED;
+                } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    out.resized = true;
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    frame.pointerX = lastX;
+    frame.pointerY = lastY;
+    frame.pointerHeld = held;
+    return out;
+}
+
+}  // namespace trailtown

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/MaterialLibrary.h"
 #include "engine/graphics/MeshFilter.h"
+#include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/RenderSystem.h"
 
 namespace engine {
@@ -36,6 +37,7 @@ void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> m) {
 void RegisterGraphicsTypes() {
     Registry::RegisterComponent<MeshFilter>("MeshFilter");
     Registry::RegisterComponent<MeshRenderer>("MeshRenderer");
+    Registry::RegisterComponent<ParticleSystem>("ParticleSystem");
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/graphics/MeshFilter.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/ParticleSystem.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/ProceduralTextures.h"
 
@@ -24,6 +25,14 @@ void RenderSystem::Remove(MeshRenderer* r) {
     std::erase(renderers_, r);
 }
 
+void RenderSystem::AddParticles(ParticleSystem* p) {
+    if (std::find(particles_.begin(), particles_.end(), p) == particles_.end()) particles_.push_back(p);
+}
+
+void RenderSystem::RemoveParticles(ParticleSystem* p) {
+    std::erase(particles_, p);
+}
+
 void RenderSystem::SubmitScene(Renderer& renderer) {
     Camera* cam = Camera::Main();
     if (cam) {
@@ -39,6 +48,20 @@ void RenderSystem::SubmitScene(Renderer& renderer) {
         shadowMaterial_->lit = false;
         shadowMaterial_->surface = SurfaceType::Transparent;
         shadowMaterial_->sortOrder = -10;
+    }
+    if (!particleMaterial_) {
+        particleMaterial_ = std::make_shared<Material>();
+        particleMaterial_->mainTexture = Texture::FromImage(Procedural::RadialGlow(64, 2.0f));
+        particleMaterial_->lit = false;
+        particleMaterial_->surface = SurfaceType::Transparent;
+        particleMaterial_->twoSided = true;
+    }
+    Vector3 right = cam ? cam->transform->Right() : Vector3::Right();
+    Vector3 up = cam ? cam->transform->Up() : Vector3::Up();
+    for (ParticleSystem* p : particles_) {
+        if (p->ParticleCount() == 0) continue;
+        p->BuildMesh(right, up);
+        renderer.Submit(p->GetMesh(), *particleMaterial_, Matrix4x4::Identity());
     }
     for (MeshRenderer* r : renderers_) {
         MeshFilter* f = r->GetComponent<MeshFilter>();

@@ -9,6 +9,7 @@
 namespace engine {
 
 class MeshRenderer;
+class ParticleSystem;
 
 class RenderSystem : public EngineSystem {
 public:
@@ -17,6 +18,8 @@ public:
     void Add(MeshRenderer* r);
     void Remove(MeshRenderer* r);
     int Count() const { return static_cast<int>(renderers_.size()); }
+    void AddParticles(ParticleSystem* p);
+    void RemoveParticles(ParticleSystem* p);
 
     // Submits the frame's 3D part (camera, lighting, meshes, blob shadows) to the renderer.
     void SubmitScene(Renderer& renderer);
@@ -24,6 +27,8 @@ public:
 
 private:
     std::vector<MeshRenderer*> renderers_;
+    std::vector<ParticleSystem*> particles_;
+    std::shared_ptr<Material> particleMaterial_;
     std::shared_ptr<Mesh> shadowMesh_;
     std::shared_ptr<Material> shadowMaterial_;
 };

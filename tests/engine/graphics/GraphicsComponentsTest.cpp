@@ -5,6 +5,7 @@
 #include "engine/graphics/MaterialLibrary.h"
 #include "engine/graphics/MeshFilter.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/RenderSystem.h"
 
 using namespace engine;
@@ -76,6 +77,46 @@ TEST(MeshFilterTest, NamedPrimitivesAreSharedAndEditingMakesAnOwnCopy) {
     f->EditableMesh().Edit().positions.clear();
     EXPECT_NE(f->sharedMesh, cube);
     EXPECT_FALSE(cube->Data().positions.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ParticleSystemTest, BurstLivesItsLifetimeLoopsRepeatAndStopLetsThemFinish) {
+    World world;
+    auto* fx = world.CreateObject("fx")->AddComponent<ParticleSystem>();  // plays on awake
+    fx->startLifetime = 0.5f;
+    fx->duration = 0.3f;
+    fx->Clear();
+    fx->Play();
+    EXPECT_EQ(fx->ParticleCount(), 20);
+    for (int i = 0; i < 10; ++i)
+        world.Step(0.02f);
+    EXPECT_EQ(fx->ParticleCount(), 20);
+    for (int i = 0; i < 20; ++i)
+        world.Step(0.02f);
+    EXPECT_EQ(fx->ParticleCount(), 0);
+    EXPECT_FALSE(fx->IsAlive()) << "a one-shot burst is over once its particles are";
+
+    fx->looping = true;
+    fx->duration = 0.2f;
+    fx->burstCount = 5;
+    fx->Play();
+    for (int i = 0; i < 30; ++i)
+        world.Step(0.02f);
+    EXPECT_TRUE(fx->IsPlaying());
+    EXPECT_GT(fx->ParticleCount(), 5) << "a loop bursts again every cycle";
+    fx->Stop();
+    for (int i = 0; i < 30; ++i)
+        world.Step(0.02f);
+    EXPECT_EQ(fx->ParticleCount(), 0);
+
+    fx->Play();
+    fx->BuildMesh(Vector3::Right(), Vector3::Up());
+    EXPECT_EQ(fx->GetMesh().Data().positions.size(), 4u * 5);
+    std::string error;
+    EXPECT_TRUE(fx->GetMesh().Data().Validate(&error)) << error;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/graphics/MeshFilter.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/RenderSystem.h"
+#include "engine/graphics/SkinnedMeshRenderer.h"
 
 namespace engine {
 
@@ -38,6 +39,7 @@ void RegisterGraphicsTypes() {
     Registry::RegisterComponent<MeshFilter>("MeshFilter");
     Registry::RegisterComponent<MeshRenderer>("MeshRenderer");
     Registry::RegisterComponent<ParticleSystem>("ParticleSystem");
+    Registry::RegisterComponent<SkinnedMeshRenderer>("SkinnedMeshRenderer");
 }
 
 }  // namespace engine

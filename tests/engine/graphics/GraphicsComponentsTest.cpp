@@ -7,6 +7,7 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/RenderSystem.h"
+#include "engine/graphics/SkinnedMeshRenderer.h"
 
 using namespace engine;
 
@@ -117,6 +118,41 @@ TEST(ParticleSystemTest, BurstLivesItsLifetimeLoopsRepeatAndStopLetsThemFinish) 
     EXPECT_EQ(fx->GetMesh().Data().positions.size(), 4u * 5);
     std::string error;
     EXPECT_TRUE(fx->GetMesh().Data().Validate(&error)) << error;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SkinnedMeshRendererTest, SwappingASlotRecoloursThePartsThatShowIt) {
+    World world;
+    GameObject* figure = world.CreateObject("figure");
+    auto part = [&](const char* name) {
+        GameObject* go = world.CreateObject(name);
+        go->transform->SetParent(figure->transform);
+        go->AddComponent<MeshFilter>();
+        return go->AddComponent<MeshRenderer>();
+    };
+    MeshRenderer* body = part("body");
+    MeshRenderer* head = part("head");
+    auto* skin = figure->AddComponent<SkinnedMeshRenderer>();
+    auto neutral = std::make_shared<Material>(), face = std::make_shared<Material>(),
+         blue = std::make_shared<Material>();
+    skin->parts = {Ref<MeshRenderer>(body), Ref<MeshRenderer>(head)};
+    skin->partSlots = {0, 1};
+    skin->SetSharedMaterials({});  // no slots yet: nothing happens
+    EXPECT_EQ(skin->SlotCount(), 0);
+    skin->materials = {"a", "b"};
+    Log::Capture quiet;  // the named assets do not exist here; the stand-ins are replaced below
+    skin->Awake();
+    skin->SetSharedMaterials({neutral, face});
+    EXPECT_EQ(body->sharedMaterial, neutral);
+    EXPECT_EQ(head->sharedMaterial, face);
+    auto mats = skin->GetSharedMaterials();
+    mats[0] = blue;  // the game's colour change: a working copy with one slot replaced
+    skin->SetSharedMaterials(mats);
+    EXPECT_EQ(body->sharedMaterial, blue);
+    EXPECT_EQ(head->sharedMaterial, face);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/render/GraphicsDevice.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <epoxy/gl.h>
 
 #include <cstdlib>
@@ -23,6 +24,19 @@ struct GraphicsDevice::Impl {
 
 namespace {
 
+// SDL unloads Mesa's software driver at shut-down, and its global allocations then read as leaks to
+// LeakSanitizer. Keeping the driver loaded for the life of the process costs nothing.
+void PinSoftwareGlDriver() {
+    static const char* const PATHS[] = {"/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so",
+                                        "/usr/lib/aarch64-linux-gnu/dri/swrast_dri.so",
+                                        "/usr/lib/dri/swrast_dri.so"};
+    static bool pinned = false;
+    for (const char* path : PATHS) {
+        if (pinned) break;
+        pinned = dlopen(path, RTLD_NOW | RTLD_NODELETE) != nullptr;
+    }
+}
+
 bool HasEnv(const char* name) {
     const char* v = std::getenv(name);
     return v && *v;
@@ -34,6 +48,7 @@ bool GraphicsDevice::Impl::Open() {
     // Without a display SDL probes Wayland and X noisily before giving up; go straight to EGL offscreen.
     if (!HasEnv("SDL_VIDEODRIVER") && !HasEnv("DISPLAY") && !HasEnv("WAYLAND_DISPLAY"))
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    PinSoftwareGlDriver();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error(std::string("GraphicsDevice: cannot start SDL video (") + SDL_GetError() +
                    "); running headless");

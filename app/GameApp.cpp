@@ -30,7 +30,7 @@
 namespace trailtown {
 namespace {
 
-constexpr const char* DEFAULT_SCENE = "Demo";
+constexpr const char* DEFAULT_SCENE = "GamePlay";
 constexpr float HEADLESS_FRAME = 1.0f / 60.0f;
 
 std::atomic<bool> g_interrupted{false};

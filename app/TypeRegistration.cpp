@@ -8,6 +8,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/UiTypes.h"
+#include "game/RegisterGameTypes.h"
 
 namespace trailtown {
 
@@ -20,6 +21,7 @@ void RegisterAllTypes() {
     engine::RegisterTweenTypes();
     engine::RegisterAudioTypes();
     engine::Registry::RegisterComponent<DemoController>("DemoController");
+    RegisterGameTypes();
 }
 
 }  // namespace trailtown

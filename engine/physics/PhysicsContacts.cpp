@@ -75,47 +75,52 @@ void Impl::DispatchContacts(std::map<PairKey, PairData> now) {
         if (!key.trigger && !pairs.count(key)) events.push_back({key, true, data});
     pairs = std::move(now);
 
-    // Hooks may disable, deactivate or destroy anything: every call re-checks that both colliders
-    // still take part, and components are held by handle.
+    // Hooks may disable, deactivate or destroy anything. A pair whose collider dropped out before its
+    // turn is skipped; a pair that starts is told to both sides, as the step found it, so that two
+    // objects meeting both hear of it even when the first one's handler switches its collider off.
+    // Components are held by handle, and one whose object went inactive meanwhile is passed over.
     auto alive = [this](std::uint64_t a, std::uint64_t b) { return byId.count(a) && byId.count(b); };
+    struct Delivery {
+        std::vector<Ref<Component>> targets;
+        Collision collision;
+        Collider* other = nullptr;
+    };
     for (const Event& e : events) {
+        if (!alive(e.key.a, e.key.b)) continue;
+        Delivery sides[2];
         for (int side = 0; side < 2; ++side) {
-            std::uint64_t meId = side == 0 ? e.key.a : e.key.b;
-            std::uint64_t otherId = side == 0 ? e.key.b : e.key.a;
-            if (!alive(meId, otherId)) break;
-            ColliderRecord& me = *byId[meId];
-            ColliderRecord& other = *byId[otherId];
-            std::vector<Ref<Component>> targets;
+            ColliderRecord& me = *byId[side == 0 ? e.key.a : e.key.b];
+            ColliderRecord& other = *byId[side == 0 ? e.key.b : e.key.a];
+            Delivery& d = sides[side];
             for (const auto& c : HookTarget(me)->Components())
-                targets.emplace_back(c.get());
-            Collision collision;
+                d.targets.emplace_back(c.get());
+            d.other = other.collider;
             if (!e.key.trigger) {
-                collision.collider = other.collider;
-                collision.rigidbody = other.owner ? other.owner->rb : nullptr;
-                collision.gameObject = HookTarget(other);
-                collision.transform = collision.gameObject->transform;
+                d.collision.collider = other.collider;
+                d.collision.rigidbody = other.owner ? other.owner->rb : nullptr;
+                d.collision.gameObject = HookTarget(other);
+                d.collision.transform = d.collision.gameObject->transform;
                 // Other minus this, as seen by the receiver.
-                collision.relativeVelocity = VelocityOf(other) - VelocityOf(me);
-                collision.contacts = e.data.contacts;
+                d.collision.relativeVelocity = VelocityOf(other) - VelocityOf(me);
+                d.collision.contacts = e.data.contacts;
                 if (side == 1)
-                    for (ContactPoint& cp : collision.contacts) {
+                    for (ContactPoint& cp : d.collision.contacts) {
                         cp.normal = -cp.normal;
                         std::swap(cp.thisCollider, cp.otherCollider);
                     }
             }
-            Collider* otherCollider = other.collider;
-            for (const Ref<Component>& ref : targets) {
-                Component* c = ref.Get();
-                if (!c) continue;
-                if (!alive(meId, otherId)) break;
-                if (!e.key.trigger)
-                    c->OnCollisionEnter(collision);
-                else if (e.enter)
-                    c->OnTriggerEnter(*otherCollider);
-                else
-                    c->OnTriggerExit(*otherCollider);
-            }
         }
+        for (Delivery& d : sides)
+            for (const Ref<Component>& ref : d.targets) {
+                Component* c = ref.Get();
+                if (!c || !c->gameObject->ActiveInHierarchy()) continue;
+                if (!e.key.trigger)
+                    c->OnCollisionEnter(d.collision);
+                else if (e.enter)
+                    c->OnTriggerEnter(*d.other);
+                else
+                    c->OnTriggerExit(*d.other);
+            }
     }
 }
 

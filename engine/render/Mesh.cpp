@@ -66,7 +66,7 @@ void Mesh::SetData(MeshData data) {
     version_ = NextVersion();
 }
 
-const Bounds& Mesh::LocalBounds() const {
+const MeshBounds& Mesh::LocalBounds() const {
     if (boundsVersion_ != version_) {
         bounds_ = data_.CalculateBounds();
         boundsVersion_ = version_;

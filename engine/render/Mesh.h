@@ -29,7 +29,7 @@ public:
     // Changes on every Edit/SetData.
     uint64_t Version() const { return version_; }
     // Of the current data, computed once per version.
-    const Bounds& LocalBounds() const;
+    const MeshBounds& LocalBounds() const;
 
     // GPU objects, managed by the renderer (zero until the first draw; never set in headless mode).
     struct GpuState {
@@ -51,7 +51,7 @@ private:
     MeshData data_;
     MeshUsage usage_;
     uint64_t version_;
-    mutable Bounds bounds_;
+    mutable MeshBounds bounds_;
     mutable uint64_t boundsVersion_ = 0;
     mutable GpuState gpu_;
 };

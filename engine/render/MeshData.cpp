@@ -53,9 +53,9 @@ bool MeshData::Validate(std::string* error) const {
     return true;
 }
 
-Bounds MeshData::CalculateBounds() const {
+MeshBounds MeshData::CalculateBounds() const {
     if (positions.empty()) return {};
-    Bounds b{positions[0], positions[0]};
+    MeshBounds b{positions[0], positions[0]};
     for (const Vector3& p : positions) {
         b.min = {std::min(b.min.x, p.x), std::min(b.min.y, p.y), std::min(b.min.z, p.z)};
         b.max = {std::max(b.max.x, p.x), std::max(b.max.y, p.y), std::max(b.max.z, p.z)};

@@ -12,7 +12,7 @@
 
 namespace engine {
 
-struct Bounds {
+struct MeshBounds {
     Vector3 min;
     Vector3 max;
     Vector3 Center() const { return (min + max) * 0.5f; }
@@ -36,7 +36,7 @@ struct MeshData {
     // False (with a reason) for attribute arrays of the wrong length, a partial triangle or an index out
     // of range: such a mesh is never drawn.
     bool Validate(std::string* error = nullptr) const;
-    Bounds CalculateBounds() const;
+    MeshBounds CalculateBounds() const;
 
     // Adds another mesh's triangles moved by `transform` (normals follow; a mirroring transform keeps
     // the triangles front-facing). Used to merge static parts into one draw.

@@ -219,7 +219,7 @@ public:
 
 class MeddlingHook : public PhysicsTest, public ::testing::WithParamInterface<Meddler::Action> {};
 
-TEST_P(MeddlingHook, LaterHooksOfDroppedCollidersAreSkipped) {
+TEST_P(MeddlingHook, APairThatStartsReachesBothSidesAndLaterPairsOfDroppedCollidersAreSkipped) {
     // The bomb's hooks run first (lower creation order); two crowds enter it in the same step.
     engine::GameObject* bomb = world_->CreateObject("Bomb");
     bomb->AddComponent<engine::BoxCollider>()->isTrigger = true;
@@ -229,15 +229,31 @@ TEST_P(MeddlingHook, LaterHooksOfDroppedCollidersAreSkipped) {
     Box("Crowd2", Kind::Kt, {-0.6f, 0, 0});
     Step();
     Meddler::Action a = GetParam();
-    bool otherGone = a == Meddler::Action::DeactivateOther;
-    bool selfGone = a == Meddler::Action::DisableOwnCollider || a == Meddler::Action::DeactivateSelf;
-    // The first crowd's contact always reaches the bomb; what follows depends on who dropped out.
+    // A pair that starts reaches both sides (a side whose object went inactive hears nothing more);
+    // the second pair only if the bomb's collider is still in.
     ASSERT_FALSE(HooksOf("Bomb").empty());
     EXPECT_EQ(HooksOf("Bomb")[0], "Bomb trigger-enter Crowd1");
-    EXPECT_EQ(HooksOf("Crowd1").size(), otherGone || selfGone ? 0u : 1u);
-    bool deferred = a == Meddler::Action::DestroyOther;
-    EXPECT_EQ(HooksOf("Bomb").size(), selfGone ? 1u : (deferred ? 4u : 2u));
-    EXPECT_EQ(HooksOf("Crowd2").size(), selfGone ? 0u : (a == Meddler::Action::DeactivateOther ? 0u : 1u));
+    size_t bombHooks = 0, crowd1Hooks = 1, crowd2Hooks = 0;
+    switch (a) {
+        case Meddler::Action::DeactivateOther:  // each crowd goes inactive before its own half: it hears
+                                                // nothing
+            bombHooks = 4;
+            crowd1Hooks = 0;
+            break;
+        case Meddler::Action::DestroyOther:  // destroys wait for the end of the frame
+            bombHooks = 4;
+            crowd2Hooks = 1;
+            break;
+        case Meddler::Action::DisableOwnCollider:  // the log on the same object still hears the first pair
+            bombHooks = 2;
+            break;
+        case Meddler::Action::DeactivateSelf:  // an inactive object hears nothing more
+            bombHooks = 1;
+            break;
+    }
+    EXPECT_EQ(HooksOf("Bomb").size(), bombHooks) << ::testing::PrintToString(Hooks());
+    EXPECT_EQ(HooksOf("Crowd1").size(), crowd1Hooks);
+    EXPECT_EQ(HooksOf("Crowd2").size(), crowd2Hooks);
     Hooks().clear();
     Step(2);
     EXPECT_TRUE(Hooks().empty()) << ::testing::PrintToString(Hooks());

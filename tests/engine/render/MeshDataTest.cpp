@@ -46,7 +46,7 @@ TEST_P(PrimitiveTest, IsValidSizedAndFacesOutward) {
     ASSERT_EQ(m.normals.size(), m.VertexCount());
     ASSERT_EQ(m.uvs.size(), m.VertexCount());
 
-    Bounds b = m.CalculateBounds();
+    MeshBounds b = m.CalculateBounds();
     Vector3 size = GetParam().size;
     EXPECT_NEAR(b.Size().x, size.x, 1e-4f);
     EXPECT_NEAR(b.Size().y, size.y, 1e-4f);

@@ -1,0 +1,68 @@
+#include "game/RegisterGameTypes.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/core/CoreTypes.h"
+#include "engine/core/Reflection.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/physics/Physics.h"
+#include "engine/tween/TweenAnimation.h"
+#include "game/board/LevelManager.h"
+#include "game/board/Obstacle_Manager.h"
+#include "game/board/StartMarker.h"
+#include "game/board/TargetPoint.h"
+#include "game/board/colorPoint_Manager.h"
+#include "game/cars/Car_Manager.h"
+#include "game/cars/Car_pathManager.h"
+#include "game/crowd/Crowd.h"
+#include "game/crowd/Crowd_Manager.h"
+#include "game/crowd/FigureAnimator.h"
+#include "game/crowd/RagdollEnabler.h"
+#include "game/flow/Analytics_Init.h"
+#include "game/flow/GameController.h"
+#include "game/flow/LivesManager.h"
+#include "game/fx/ParticleEffect.h"
+#include "game/input/MouseController.h"
+#include "game/obstacles/ObstacleController.h"
+#include "game/sound/Sound_Manager.h"
+#include "game/trail/Trail.h"
+#include "game/ui/UiBinding.h"
+
+namespace trailtown {
+
+using engine::Registry;
+
+void RegisterGameTypes() {
+    engine::RegisterCoreTypes();
+    engine::RegisterPhysicsTypes();
+    engine::RegisterCameraTypes();
+    engine::RegisterGraphicsTypes();
+    engine::RegisterTweenTypes();
+
+    Registry::RegisterEnum<ColorType>("ColorType",
+                                      {{"Blue", 0}, {"Red", 1}, {"Orange", 2}, {"Pink", 3}, {"Green", 4}});
+    Registry::RegisterEnum<State>("State", {{"OnStart", 0}, {"Moving", 1}, {"OnEnd", 2}});
+    Registry::RegisterEnum<PathType>("PathType", {{"Linear", 0}, {"CatmullRom", 1}, {"CubicBezier", 2}});
+
+    Registry::RegisterComponent<UiBinding>("UiBinding");
+    Registry::RegisterComponent<ParticleEffect>("ParticleEffect");
+    Registry::RegisterComponent<colorPoint_Manager>("colorPoint_Manager");
+    Registry::RegisterComponent<TargetPoint>("TargetPoint");
+    Registry::RegisterComponent<StartMarker>("StartMarker");
+    Registry::RegisterComponent<Obstacle_Manager>("Obstacle_Manager");
+    Registry::RegisterComponent<Car_pathManager>("Car_pathManager");
+    Registry::RegisterComponent<Car_Manager>("Car_Manager");
+    Registry::RegisterComponent<FigureAnimator>("FigureAnimator");
+    Registry::RegisterComponent<Crowd_Manager>("Crowd_Manager");
+    Registry::RegisterComponent<RagdollEnabler>("RagdollEnabler");
+    Registry::RegisterComponent<Trail>("Trail");
+    Registry::RegisterComponent<Crowd>("Crowd");
+    Registry::RegisterComponent<ObstacleController>("ObstacleController");
+    Registry::RegisterComponent<LevelManager>("LevelManager");
+    Registry::RegisterComponent<MouseController>("MouseController");
+    Registry::RegisterComponent<Sound_Manager>("Sound_Manager");
+    Registry::RegisterComponent<LivesManager>("LivesManager");
+    Registry::RegisterComponent<Analytics_Init>("Analytics_Init");
+    Registry::RegisterComponent<GameController>("GameController");
+}
+
+}  // namespace trailtown

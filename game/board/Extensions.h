@@ -1,0 +1,12 @@
+// Small vector helpers of the board code.
+#pragma once
+
+#include "engine/math/Vector.h"
+
+namespace trailtown {
+
+struct Extensions {
+    static constexpr engine::Vector3 Y(engine::Vector3 vec, float y) { return {vec.x, y, vec.z}; }
+};
+
+}  // namespace trailtown

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/trail/TrailRibbon.h"
+
+using engine::Vector3;
+using namespace trailtown;
+
+namespace {
+
+void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-5f) {
+    EXPECT_NEAR(a.x, b.x, eps);
+    EXPECT_NEAR(a.y, b.y, eps);
+    EXPECT_NEAR(a.z, b.z, eps);
+}
+
+TEST(TrailRibbonTest, TwoPointsGiveElevenCurvePointsFortyVerticesAndEightCornerCaps) {
+    std::vector<Vector3> drawn{{0, 0, 0}, {1, 0, 0}};
+    std::vector<Vector3> curve;
+    GenerateSmoothCurve(drawn, 10, curve);
+    ASSERT_EQ(curve.size(), 11u);
+    engine::MeshData mesh;
+    BuildRibbonMesh(curve, 1, 8, mesh);
+    EXPECT_EQ(mesh.positions.size(), 40u);
+    EXPECT_EQ(mesh.uvs.size(), 40u);
+    EXPECT_EQ(mesh.indices.size(), 114u);
+    std::string error;
+    EXPECT_TRUE(mesh.Validate(&error)) << error;
+}
+
+TEST(TrailRibbonTest, StraightTrailHasItsBodyEitherSideAndHalfDiscCapsBeyondTheEnds) {
+    std::vector<Vector3> p{{0, 0, 0}, {0.5f, 0, 0}, {1, 0, 0}};
+    engine::MeshData m;
+    const int R = 8;
+    BuildRibbonMesh(p, 1, R, m);
+    const size_t n = p.size();
+    for (size_t k = 0; k < n; ++k) {
+        size_t b = R + 1 + 2 * k;
+        ExpectNear(m.positions[b], p[k] + Vector3{0, 0, 0.5f});
+        ExpectNear(m.positions[b + 1], p[k] - Vector3{0, 0, 0.5f});
+        EXPECT_EQ(m.uvs[b].x, 0);
+        EXPECT_EQ(m.uvs[b + 1].x, 1);
+        EXPECT_FLOAT_EQ(m.uvs[b].y, static_cast<float>(k) / (n - 1));
+    }
+    // Start cap from (0,0,-0.5) round the back (x < 0) to (0,0,0.5); v is the plain vertex number.
+    ExpectNear(m.positions[1], {0, 0, -0.5f});
+    ExpectNear(m.positions[R], {0, 0, 0.5f});
+    for (int i = 0; i < R; ++i) {
+        Vector3 v = m.positions[1 + i];
+        EXPECT_LE(v.x, 1e-5f);
+        EXPECT_NEAR(Vector3::Distance(v, p[0]), 0.5f, 1e-5);
+        EXPECT_FLOAT_EQ(m.uvs[1 + i].y, static_cast<float>(i));
+    }
+    size_t e = R + 1 + 2 * n;
+    ExpectNear(m.positions[e], p[n - 1]);
+    ExpectNear(m.positions[e + 1], {1, 0, 0.5f});
+    ExpectNear(m.positions[e + R], {1, 0, -0.5f});
+    for (int k = 0; k < R; ++k)
+        EXPECT_GE(m.positions[e + 1 + k].x, 1 - 1e-5f);
+
+    // Index layout: the fan, the body pairs and the empty last triple of each cap.
+    EXPECT_EQ((std::vector<uint32_t>{m.indices[0], m.indices[1], m.indices[2]}),
+              (std::vector<uint32_t>{0, 1, 2}));
+    size_t lastCap = 3 * (R - 1);
+    EXPECT_EQ((std::vector<uint32_t>{m.indices[lastCap], m.indices[lastCap + 1], m.indices[lastCap + 2]}),
+              (std::vector<uint32_t>{0, 0, 0}));
+    uint32_t b = R + 1;
+    EXPECT_EQ((std::vector<uint32_t>(m.indices.begin() + 3 * R, m.indices.begin() + 3 * R + 6)),
+              (std::vector<uint32_t>{b, b + 2, b + 1, b + 1, b + 2, b + 3}));
+}
+
+TEST(TrailRibbonTest, CurvePassesThroughEveryPointAndBendsByItsNeighbours) {
+    std::vector<Vector3> drawn{{0, 0, 0}, {2, 0, 0}, {2, 0, 2}, {4, 0, 2}};
+    std::vector<Vector3> curve;
+    GenerateSmoothCurve(drawn, 10, curve);
+    ASSERT_EQ(curve.size(), 31u);
+    for (size_t i = 0; i < drawn.size(); ++i)
+        EXPECT_EQ(curve[i * 10], drawn[i]);
+    // The second segment runs along z, but early on it still carries the first segment's +x heading.
+    EXPECT_NEAR(curve[13].x, 0.5f * (4 + 2 * 0.3f - 6 * 0.09f + 4 * 0.027f), 1e-5);
+    EXPECT_NEAR(curve[15].x, 2, 1e-5) << "symmetric neighbours: back on the line half-way";
+    // The first segment's missing neighbour is the first point: the curve starts along the first chord.
+    EXPECT_EQ(CatmullRom(drawn[0], drawn[0], drawn[1], drawn[2], 0), drawn[0]);
+}
+
+struct RepeatCase {
+    int curvePoints;
+    float spacing;
+    float tiling;
+    int expected;
+};
+
+class TextureRepeat : public ::testing::TestWithParam<RepeatCase> {};
+
+TEST_P(TextureRepeat, RoundsHalvesToEven) {
+    const RepeatCase& c = GetParam();
+    EXPECT_EQ(RibbonTextureRepeat(c.curvePoints, c.spacing, c.tiling), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TextureRepeat,
+                         ::testing::Values(RepeatCase{11, 1, 1, 1},    // 0.55
+                                           RepeatCase{51, 1, 1, 3},    // 2.55
+                                           RepeatCase{50, 1, 1, 2},    // 2.5
+                                           RepeatCase{70, 1, 1, 4},    // 3.5
+                                           RepeatCase{10, 1, 1, 0},    // 0.5
+                                           RepeatCase{30, 1, 1, 2},    // 1.5
+                                           RepeatCase{25, 2, 1, 2},    // 2.5 by spacing
+                                           RepeatCase{35, 1, 2, 4}));  // 3.5 by tiling
+
+TEST(TrailRibbonTest, FewPointsAndDegenerateCapsStaySafe) {
+    engine::MeshData m;
+    std::vector<Vector3> one{{1, 0, 1}};
+    BuildRibbonMesh(one, 1, 8, m);
+    std::string error;
+    EXPECT_TRUE(m.Validate(&error)) << error;
+    std::vector<Vector3> two{{0, 0, 0}, {1, 0, 0}};
+    BuildRibbonMesh(two, 1, 1, m);  // one cap vertex: no 0/0 angle
+    for (const Vector3& v : m.positions)
+        EXPECT_TRUE(std::isfinite(v.x) && std::isfinite(v.z));
+    BuildRibbonMesh(two, 1, -3, m);
+    EXPECT_TRUE(m.Validate(&error)) << error;
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 // A routine runs synchronously up to its first wait; every wait costs at least one frame. A routine may
 // co_await another Routine, which then runs to completion first. Write routines as member functions or
 // free functions taking their arguments by value: a capturing lambda must outlive its coroutine.
+// A WaitUntil is awaited by name (see await_transform below).
 #pragma once
 
 #include <coroutine>
@@ -68,11 +69,16 @@ public:
             waitSeconds = w.seconds;
             return {};
         }
-        std::suspend_always await_transform(WaitUntil w) {
+        // GCC 12 destroys a temporary with a destructor twice when it sits in a co_await expression,
+        // and a capturing lambda is such a temporary: name the condition first, then await it.
+        //   WaitUntil ready{[p] { return p->done; }};
+        //   co_await ready;
+        std::suspend_always await_transform(WaitUntil& w) {
             waitKind = WaitKind::Until;
             waitCondition = std::move(w.condition);
             return {};
         }
+        std::suspend_always await_transform(WaitUntil&& w) = delete;
         std::suspend_always await_transform(Routine&& child) {
             waitKind = WaitKind::None;
             pendingChild = child.Release();

@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "CoreTestSupport.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -31,6 +33,17 @@ struct Waiter : Component {
     Routine Parent() {
         co_await Child();
         log.push_back("parent after child");
+    }
+    Routine Until(std::shared_ptr<bool> flag) {
+        WaitUntil first{[flag] { return *flag; }};
+        co_await first;
+        log.push_back("until 1");
+        co_await NextFrame{};
+        WaitUntil second{[flag] { return *flag; }};
+        co_await second;
+        log.push_back("until 2");
+        co_await WaitForSeconds{0.02f};
+        log.push_back("after");
     }
     Routine Throws() {
         co_await NextFrame{};
@@ -129,6 +142,17 @@ TEST_F(RoutineTest, AwaitingARoutineRunsItFirstAndAnExceptionIsLoggedAndStopsOnl
     Step(0.02f, 2);
     EXPECT_TRUE(log.Contains("Exception in routine: boom"));
     EXPECT_EQ(w->log.size(), 5u);
+}
+
+TEST_F(RoutineTest, WaitUntilHoldsItsConditionSafelyAcrossWaits) {
+    Waiter* w = MakeWaiter();
+    auto flag = std::make_shared<bool>(false);
+    w->StartCoroutine(w->Until(flag));
+    Step(0.02f, 3);
+    EXPECT_TRUE(w->log.empty());
+    *flag = true;
+    Step(0.02f, 4);
+    EXPECT_EQ(w->log, (std::vector<std::string>{"until 1", "until 2", "after"}));
 }
 
 TEST_F(RoutineTest, TimeAdvancesByScaledAndRealDeltas) {

@@ -1,11 +1,13 @@
 #include "game/RegisterGameTypes.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/CoreTypes.h"
 #include "engine/core/Reflection.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/Physics.h"
 #include "engine/tween/TweenAnimation.h"
+#include "engine/ui/UiTypes.h"
 #include "game/board/LevelManager.h"
 #include "game/board/Obstacle_Manager.h"
 #include "game/board/StartMarker.h"
@@ -20,12 +22,10 @@
 #include "game/flow/Analytics_Init.h"
 #include "game/flow/GameController.h"
 #include "game/flow/LivesManager.h"
-#include "game/fx/ParticleEffect.h"
 #include "game/input/MouseController.h"
 #include "game/obstacles/ObstacleController.h"
 #include "game/sound/Sound_Manager.h"
 #include "game/trail/Trail.h"
-#include "game/ui/UiBinding.h"
 
 namespace trailtown {
 
@@ -37,14 +37,14 @@ void RegisterGameTypes() {
     engine::RegisterCameraTypes();
     engine::RegisterGraphicsTypes();
     engine::RegisterTweenTypes();
+    engine::RegisterUiTypes();
+    engine::RegisterAudioTypes();
 
     Registry::RegisterEnum<ColorType>("ColorType",
                                       {{"Blue", 0}, {"Red", 1}, {"Orange", 2}, {"Pink", 3}, {"Green", 4}});
     Registry::RegisterEnum<State>("State", {{"OnStart", 0}, {"Moving", 1}, {"OnEnd", 2}});
     Registry::RegisterEnum<PathType>("PathType", {{"Linear", 0}, {"CatmullRom", 1}, {"CubicBezier", 2}});
 
-    Registry::RegisterComponent<UiBinding>("UiBinding");
-    Registry::RegisterComponent<ParticleEffect>("ParticleEffect");
     Registry::RegisterComponent<colorPoint_Manager>("colorPoint_Manager");
     Registry::RegisterComponent<TargetPoint>("TargetPoint");
     Registry::RegisterComponent<StartMarker>("StartMarker");

@@ -202,18 +202,21 @@ void Crowd::PlayCameraEffect() {
     if (auto* shake = camera->gameObject->GetComponent<engine::TweenAnimation>()) shake->Play();
 }
 
-void Crowd::LateUpdate() {
-    if (failed_ && collider && collider->IsEnabled()) collider->SetEnabled(false);
+void Crowd::PlayCollideEffect() {
+    if (!CrowdCollideEffect) return;
+    GameObject* effect = engine::Instantiate(*CrowdCollideEffect->gameObject, transform->GetPosition(),
+                                             transform->GetRotation());
+    if (auto* burst = effect->GetComponent<engine::ParticleSystem>()) {
+        burst->startColor = color;
+        burst->endColor = engine::Color(color.r, color.g, color.b, 0);
+        burst->Play();
+    }
 }
 
 void Crowd::Fail(bool withEffect, int strength, bool vibrate) {
     StopMoving();
-    failed_ = true;
-    if (withEffect && CrowdCollideEffect) {
-        GameObject* effect = engine::Instantiate(*CrowdCollideEffect->gameObject, transform->GetPosition(),
-                                                 transform->GetRotation());
-        if (auto* burst = effect->GetComponent<ParticleEffect>()) burst->Play();
-    }
+    if (withEffect) PlayCollideEffect();
+    if (collider) collider->SetEnabled(false);
     SpawnRagdolls(strength);
     PlayCameraEffect();
     if (vibrate && Sound_Manager::instance) Sound_Manager::instance->Vibrate_Call();
@@ -225,7 +228,6 @@ void Crowd::Fail(bool withEffect, int strength, bool vibrate) {
 
 // An object has one tag, so at most one group below acts on a contact.
 void Crowd::OnTriggerEnter(engine::Collider& other) {
-    if (failed_) return;
     const GameObject& go = *other.gameObject;
     if (go.CompareTag(tags::CAR)) {
         isOnStartPosition = false;
@@ -237,6 +239,7 @@ void Crowd::OnTriggerEnter(engine::Collider& other) {
             Log::Info("Color Manager is null");
         } else if (point->colorType == colorType) {
             if (Sound_Manager::instance) Sound_Manager::instance->Color_Fill_Sound();
+            point->Splash();
             for (auto& figure : childMan)
                 if (figure) figure->ColorManager(static_cast<int>(colorType));
         } else {

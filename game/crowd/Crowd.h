@@ -9,9 +9,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Reflection.h"
+#include "engine/graphics/ParticleSystem.h"
 #include "engine/tween/Ease.h"
 #include "game/core/GameTypes.h"
-#include "game/fx/ParticleEffect.h"
 
 namespace engine {
 class BoxCollider;
@@ -34,7 +34,7 @@ public:
     engine::Color color = engine::Color::White();
     engine::Ref<engine::GameObject> carStartPrefab;
     engine::Ref<engine::GameObject> trailPrefab;
-    engine::Ref<ParticleEffect> CrowdCollideEffect;
+    engine::Ref<engine::ParticleSystem> CrowdCollideEffect;
     engine::Ref<engine::Camera> camera;
     engine::Ref<engine::Transform> plane;
     engine::Ref<engine::GameObject> linkedParking;
@@ -59,7 +59,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
-    void LateUpdate() override;
     void OnTriggerEnter(engine::Collider& other) override;
 
     void HandleCarSpawned();
@@ -73,6 +72,8 @@ public:
 
 private:
     void Arrive(bool parkingFound);
+    // The template's burst, in this crowd's colour.
+    void PlayCollideEffect();
     void Fail(bool withEffect, int strength, bool vibrate);
     void StopMoving();
     void SpawnRagdolls(int strength);
@@ -80,10 +81,6 @@ private:
     // Until cars exist a level is won when all its crowds are in; reported once per crowd.
     void ReportArrivalWithoutCar();
     bool reportedArrival_ = false;
-    // A failed crowd takes no further contact at once, but its collider goes off only after the
-    // contacts of this physics step: the engine drops the other side's half of a contact whose
-    // collider is switched off inside the hook, and the crowd it ran into must fail too.
-    bool failed_ = false;
 };
 
 }  // namespace trailtown

@@ -59,8 +59,19 @@ void GameController::Activate(const engine::Ref<engine::GameObject>& go, bool ac
     if (go) go->SetActive(active);
 }
 
-void GameController::SetInteractable(const engine::Ref<UiBinding>& widget, bool interactable) {
-    if (widget) widget->SetInteractable(interactable);
+void GameController::SetInteractable(const engine::Ref<engine::ui::Button>& button, bool interactable) {
+    if (button) button->interactable = interactable;
+}
+
+void GameController::SetText(const engine::Ref<engine::ui::Text>& label, std::string text) {
+    if (label) label->text = std::move(text);
+}
+
+// The panels' buttons are plain scene objects; the handlers they reach live here.
+void GameController::WireButtons() {
+    if (RetryButton) RetryButton->onClick.Add(this, &GameController::RetryBTN);
+    if (SkipButton) SkipButton->onClick.Add(this, &GameController::SkipBTN);
+    if (NoThnxButton) NoThnxButton->onClick.Add(this, &GameController::NextBTN);
 }
 
 void GameController::SaveStore() {
@@ -75,6 +86,7 @@ void GameController::Awake() {
 void GameController::Start() {
     engine::Application::SetTargetFrameRate(60);
     engine::Screen::SetSleepTimeout(static_cast<int>(engine::SleepTimeout::NeverSleep));
+    WireButtons();
 
     Activate(FailPanel, false);
     Activate(WinPanel, false);
@@ -160,8 +172,8 @@ void GameController::InstructionAnimations() {
 }
 
 void GameController::UpdateLevelText() {
-    if (LevelDisplay) LevelDisplay->SetText(engine::Format("Level-{0:D2}", currentLevel));
-    if (CoinDisplay) CoinDisplay->SetText(engine::Format("{0:D2}", CoinCounter));
+    SetText(LevelDisplay, engine::Format("Level-{0:D2}", currentLevel));
+    SetText(CoinDisplay, engine::Format("{0:D2}", CoinCounter));
 }
 
 void GameController::RefilLive() {

@@ -3,15 +3,17 @@
 // on when the player continues, retries or skips (each of which reloads the scene).
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Component.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Routine.h"
+#include "engine/graphics/ParticleSystem.h"
 #include "engine/tween/Ease.h"
-#include "game/fx/ParticleEffect.h"
-#include "game/ui/UiBinding.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 namespace trailtown {
 
@@ -29,10 +31,10 @@ public:
     std::vector<engine::Ref<engine::GameObject>> Road;
     engine::Ref<LevelManager> levelManager;
     engine::Ref<engine::Camera> camera;
-    engine::Ref<ParticleEffect> WinParticle;
-    engine::Ref<ParticleEffect> BlastEffect_Prefeb;
+    engine::Ref<engine::ParticleSystem> WinParticle;
+    engine::Ref<engine::ParticleSystem> BlastEffect_Prefeb;
     std::vector<engine::Ref<engine::GameObject>> Instruction;
-    engine::Ref<ParticleEffect> GiveOneLife;
+    engine::Ref<engine::ParticleSystem> GiveOneLife;
     engine::Ref<engine::GameObject> coinPrefab;
     engine::Ref<engine::Transform> coinParent;
     engine::Ref<engine::Transform> coinStart;
@@ -44,23 +46,23 @@ public:
     float totalDelay = 1;
     std::vector<engine::Ref<engine::GameObject>> levelList;
     int levelIndexNum = 0;
-    engine::Ref<UiBinding> LevelDisplay;
+    engine::Ref<engine::ui::Text> LevelDisplay;
     int currentLevel = 1;
     int WinCounter = 0;
     int CoinCounter = 0;
-    engine::Ref<UiBinding> CoinDisplay;
-    engine::Ref<UiBinding> CoinTXT;
-    engine::Ref<UiBinding> CoinTXT1;
-    engine::Ref<UiBinding> textTime;
-    engine::Ref<UiBinding> RVLifeBtnTxt;
+    engine::Ref<engine::ui::Text> CoinDisplay;
+    engine::Ref<engine::ui::Text> CoinTXT;
+    engine::Ref<engine::ui::Text> CoinTXT1;
+    engine::Ref<engine::ui::Text> textTime;
+    engine::Ref<engine::ui::Text> RVLifeBtnTxt;
     engine::Ref<engine::GameObject> FailPanel;
     engine::Ref<engine::GameObject> WinPanel;
     engine::Ref<engine::GameObject> SettingPanel;
     engine::Ref<engine::GameObject> RefillLives;
-    engine::Ref<UiBinding> collectButton;
-    engine::Ref<UiBinding> NoThnxButton;
-    engine::Ref<UiBinding> RetryButton;
-    engine::Ref<UiBinding> SkipButton;
+    engine::Ref<engine::ui::Button> collectButton;
+    engine::Ref<engine::ui::Button> NoThnxButton;
+    engine::Ref<engine::ui::Button> RetryButton;
+    engine::Ref<engine::ui::Button> SkipButton;
     engine::Ref<engine::GameObject> CoinPointer;
     bool IsGameOver = false;
     engine::RoutineHandle autoCloseCoroutine;
@@ -95,7 +97,9 @@ private:
     engine::Routine AutoCloseSettings();
     void ReloadAfter(float realSeconds);
     static void Activate(const engine::Ref<engine::GameObject>& go, bool active);
-    static void SetInteractable(const engine::Ref<UiBinding>& widget, bool interactable);
+    static void SetInteractable(const engine::Ref<engine::ui::Button>& button, bool interactable);
+    static void SetText(const engine::Ref<engine::ui::Text>& label, std::string text);
+    void WireButtons();
     static void SaveStore();
 };
 

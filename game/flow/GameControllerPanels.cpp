@@ -64,7 +64,7 @@ void GameController::GameWinPanel() {
         return;
     }
     if (WinParticle) WinParticle->gameObject->SetActive(true);
-    if (CoinTXT1) CoinTXT1->SetText(levelIndexNum >= 20 ? "100" : "50");
+    SetText(CoinTXT1, levelIndexNum >= 20 ? "100" : "50");
     SetInteractable(collectButton, true);
     SetInteractable(NoThnxButton, true);
     Activate(WinPanel, true);
@@ -126,7 +126,7 @@ void GameController::Spawn_Bomb_Blast_Effect(Vector3 POS) {
     if (!BlastEffect_Prefeb) return;
     engine::GameObject* blast =
         engine::Instantiate(*BlastEffect_Prefeb->gameObject, POS, engine::Quaternion{});
-    if (auto* effect = blast->GetComponent<ParticleEffect>()) effect->Play();
+    if (auto* effect = blast->GetComponent<engine::ParticleSystem>()) effect->Play();
 }
 
 }  // namespace trailtown

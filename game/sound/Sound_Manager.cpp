@@ -12,6 +12,19 @@ namespace trailtown {
 
 using engine::PlayerPrefs;
 
+void Sound_Manager::Reflect(engine::Reflector<Sound_Manager>& r) {
+    r.Field("Playarea_BG", &Sound_Manager::Playarea_BG)
+        .Field("BTN_Sound", &Sound_Manager::BTN_Sound)
+        .Field("Win_Dialog", &Sound_Manager::Win_Dialog)
+        .Field("Fail_dialog", &Sound_Manager::Fail_dialog)
+        .Field("Horn", &Sound_Manager::Horn)
+        .Field("Car_Move", &Sound_Manager::Car_Move)
+        .Field("Walking", &Sound_Manager::Walking)
+        .Field("ColorBTN", &Sound_Manager::ColorBTN)
+        .Field("BridgeCreate", &Sound_Manager::BridgeCreate)
+        .Field("BombBlast", &Sound_Manager::BombBlast);
+}
+
 void Sound_Manager::Awake() {
     if (!instance) {
         instance = this;
@@ -43,24 +56,35 @@ void Sound_Manager::Stop_Walking_Sound() {
         if (!crowd || !crowd->IsOnParking()) return;
         engine::Log::Info("Car is parked " + crowd->gameObject->name + " (Crowd)");
     }
-    Send("Walking", false);
+    StopSource(Walking);
 }
 
 void Sound_Manager::Sound_Stop() {
-    Send("Win_Dialog", false);
-    Send("Fail_dialog", false);
+    StopSource(Win_Dialog);
+    StopSource(Fail_dialog);
+}
+
+void Sound_Manager::Game_PlaySound_Start() {
+    if (PlayerPrefs::GetInt("MusicOnOff", 0) != 0 || !Playarea_BG) return;
+    Playarea_BG->Play();
+    Playarea_BG->SetVolume(0.5f);
+}
+
+// Music off only silences the source, so switching it back on does not restart the track.
+void Sound_Manager::Game_PlaySound_Stop() {
+    if (Playarea_BG) Playarea_BG->SetVolume(0);
 }
 
 void Sound_Manager::Vibrate_Call() {
     if (PlayerPrefs::GetFloat("VIBRATION", 0) == 1.0f && Haptics::Available()) Haptics::Success();
 }
 
-void Sound_Manager::PlayGated(std::string_view source) {
-    if (PlayerPrefs::GetInt("SoundOnOff", 0) == 0) Send(source, true);
+void Sound_Manager::PlayGated(const engine::Ref<engine::AudioSource>& source) {
+    if (source && PlayerPrefs::GetInt("SoundOnOff", 0) == 0) source->Play();
 }
 
-void Sound_Manager::Send(std::string_view source, bool start) {
-    if (output) output(source, start);
+void Sound_Manager::StopSource(const engine::Ref<engine::AudioSource>& source) {
+    if (source) source->Stop();
 }
 
 }  // namespace trailtown

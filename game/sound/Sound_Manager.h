@@ -1,12 +1,10 @@
 // The one sound manager of the game; it survives scene loads. Gated sounds play only while the
-// player has sound on ("SoundOnOff" 0). Audio sources are not in the engine yet, so the sources are
-// reached by name through `output`, which the audio layer (or a test) installs.
+// player has sound on ("SoundOnOff" 0). Each sound is an audio source on the manager's object tree.
 #pragma once
 
-#include <functional>
-#include <string_view>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Reflection.h"
 
@@ -17,9 +15,17 @@ class Crowd;
 class Sound_Manager : public engine::Component {
 public:
     static inline engine::Ref<Sound_Manager> instance;
-    // (source name, true to start from the beginning / false to stop).
-    static inline std::function<void(std::string_view, bool)> output;
 
+    engine::Ref<engine::AudioSource> Playarea_BG;
+    engine::Ref<engine::AudioSource> BTN_Sound;
+    engine::Ref<engine::AudioSource> Win_Dialog;
+    engine::Ref<engine::AudioSource> Fail_dialog;
+    engine::Ref<engine::AudioSource> Horn;
+    engine::Ref<engine::AudioSource> Car_Move;
+    engine::Ref<engine::AudioSource> Walking;
+    engine::Ref<engine::AudioSource> ColorBTN;
+    engine::Ref<engine::AudioSource> BridgeCreate;
+    engine::Ref<engine::AudioSource> BombBlast;
     std::vector<engine::Ref<Crowd>> cars;
 
     void Awake() override;
@@ -27,24 +33,27 @@ public:
     void OnDisable() override;
     void HandleCrowdSpawned();
 
-    void BT_CLICK_Sound() { PlayGated("BTN_Sound"); }
-    void Win_Dialog_Sound() { PlayGated("Win_Dialog"); }
-    void Fail_Dialog_Sound() { PlayGated("Fail_dialog"); }
-    void Walk_Sound() { PlayGated("Walking"); }
-    void Color_Fill_Sound() { PlayGated("ColorBTN"); }
-    void Horn_Sound() { PlayGated("Horn"); }
-    void Car_Move_Sound() { PlayGated("Car_Move"); }
-    void Bridge_Create_Sound() { PlayGated("BridgeCreate"); }
+    void BT_CLICK_Sound() { PlayGated(BTN_Sound); }
+    void Win_Dialog_Sound() { PlayGated(Win_Dialog); }
+    void Fail_Dialog_Sound() { PlayGated(Fail_dialog); }
+    void Walk_Sound() { PlayGated(Walking); }
+    void Color_Fill_Sound() { PlayGated(ColorBTN); }
+    void Horn_Sound() { PlayGated(Horn); }
+    void Car_Move_Sound() { PlayGated(Car_Move); }
+    void Bridge_Create_Sound() { PlayGated(BridgeCreate); }
+    void Blast_Sound() { PlayGated(BombBlast); }
+    void Game_PlaySound_Start();
+    void Game_PlaySound_Stop();
     void Stop_Walking_Sound();
-    void Walking_Sound_Stop() { Send("Walking", false); }
+    void Walking_Sound_Stop() { StopSource(Walking); }
     void Sound_Stop();
     void Vibrate_Call();
 
-    static void Reflect(engine::Reflector<Sound_Manager>&) {}
+    static void Reflect(engine::Reflector<Sound_Manager>& r);
 
 private:
-    void PlayGated(std::string_view source);
-    static void Send(std::string_view source, bool start);
+    static void PlayGated(const engine::Ref<engine::AudioSource>& source);
+    static void StopSource(const engine::Ref<engine::AudioSource>& source);
     bool carsFilled_ = false;
 };
 

@@ -4,8 +4,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/graphics/MeshFilter.h"
-#include "engine/render/Mesh.h"
 #include "engine/text/Format.h"
 #include "game/board/Obstacle_Manager.h"
 #include "game/board/colorPoint_Manager.h"

@@ -8,17 +8,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Reflection.h"
+#include "engine/graphics/MeshFilter.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/render/Mesh.h"
 #include "game/core/GameTypes.h"
-#include "game/fx/ParticleEffect.h"
-
-// The ribbon's mesh types stay out of this header: the render layer's Bounds clashes with the
-// physics layer's, and the crowd and input code need physics.
-namespace engine {
-class Mesh;
-class MeshFilter;
-struct MeshData;
-}  // namespace engine
 
 namespace trailtown {
 
@@ -38,7 +32,7 @@ public:
     int roundCornersCount = 8;
     engine::Ref<engine::MeshRenderer> meshR;
     engine::Ref<engine::MeshFilter> meshF;
-    engine::Ref<ParticleEffect> particles;
+    engine::Ref<engine::ParticleSystem> particles;
     std::vector<engine::Vector3> points;
     ColorType colorType = ColorType::Blue;
     engine::Ref<colorPoint_Manager> colorPointManager;

@@ -7,7 +7,6 @@
 #include "game/board/colorPoint_Manager.h"
 #include "game/crowd/Crowd_Manager.h"
 #include "game/crowd/RagdollEnabler.h"
-#include "game/fx/ParticleEffect.h"
 #include "game/trail/Trail.h"
 
 using namespace gametest;
@@ -143,7 +142,7 @@ TEST_F(CrowdTest, BombBlastsTheFiguresWithoutEffectOrVibration) {
     EXPECT_LT(stoppedAt, 2);
     EXPECT_EQ(vibrations, 0);
     EXPECT_TRUE(shake->GetTween().IsPlaying());
-    for (auto* fx : engine::FindObjectsOfType<trailtown::ParticleEffect>())
+    for (auto* fx : engine::FindObjectsOfType<engine::ParticleSystem>())
         EXPECT_NE(fx->gameObject->name.rfind("CollisionEffect", 0), 0u) << "no collision effect on a bomb";
 
     auto dolls = engine::FindObjectsOfType<trailtown::RagdollEnabler>();

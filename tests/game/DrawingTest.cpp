@@ -1,10 +1,11 @@
 // Drawing trails on the real GamePlay boards with a scripted pointer through the input controller.
+#include <gmock/gmock.h>
+
 #include "GameTestSupport.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/tween/TweenAnimation.h"
 #include "game/crowd/Crowd_Manager.h"
 #include "game/crowd/RagdollEnabler.h"
-#include "game/fx/ParticleEffect.h"
 #include "game/trail/Trail.h"
 
 using namespace gametest;
@@ -149,10 +150,12 @@ TEST_F(DrawingTest, CrowdsWhoseTrailsMeetHeadOnBothFail) {
         for (auto& joint : doll->Joints)
             EXPECT_TRUE(joint->enableCollision) << "knock-over strength lets the limbs collide";
     }
-    int bursts = 0;
-    for (auto* fx : engine::FindObjectsOfType<trailtown::ParticleEffect>())
-        if (fx->gameObject->name.rfind("CollisionEffect", 0) == 0 && fx->PlayCount() > 0) ++bursts;
-    EXPECT_EQ(bursts, 2);
+    std::vector<engine::Color> bursts;
+    for (auto* fx : engine::FindObjectsOfType<engine::ParticleSystem>())
+        if (fx->gameObject->name.rfind("CollisionEffect", 0) == 0 && fx->ParticleCount() > 0)
+            bursts.push_back(fx->startColor);
+    EXPECT_THAT(bursts, ::testing::UnorderedElementsAre(blue->color, red->color))
+        << "one burst per crowd, in its colour";
     auto* shake = engine::Camera::Main()->gameObject->GetComponent<engine::TweenAnimation>();
     EXPECT_TRUE(shake->GetTween().IsPlaying());
 }

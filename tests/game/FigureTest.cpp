@@ -33,8 +33,12 @@ protected:
 
 TEST_F(FigureTest, ColourChangeTakesTheMaterialOfTheColourIntoItsSlot) {
     trailtown::Crowd_Manager* figure = Figure();
+    std::vector<std::string> expected = figure->SlotMaterials();
+    ASSERT_GE(expected.size(), 2u);
+    EXPECT_EQ(expected[0], "FigureNeutral");
+    expected[0] = "Figure_Green";
     figure->ColorManager(4);
-    EXPECT_EQ(figure->SlotMaterials(), (std::vector<std::string>{"Figure_Green", "Skin"}));
+    EXPECT_EQ(figure->SlotMaterials(), expected) << "only the body slot takes the colour";
     figure->ColorManager(5);
     EXPECT_TRUE(log.Contains("ColorID not maching"));
     figure->ColorManager(-1);

@@ -58,7 +58,6 @@ protected:
     void TearDown() override {
         world.reset();
         trailtown::Haptics::success = nullptr;
-        trailtown::Sound_Manager::output = nullptr;
         engine::Input::Reset();
         engine::Time::SetTimeScale(1);
         ResetStatics();
@@ -128,6 +127,22 @@ protected:
         f.pointerReleased = released;
         engine::Input::SetFrame(f);
         world->Step(FRAME);
+    }
+    // A tap on a screen pixel (y up), as on a button of the interface.
+    void TapPixel(engine::Vector2 pixel) {
+        for (int phase = 0; phase < 2; ++phase) {
+            engine::InputFrame f;
+            f.deltaTime = FRAME;
+            f.pointerX = pixel.x;
+            f.pointerY = pixel.y;
+            f.pointerPressed = phase == 0;
+            f.pointerHeld = phase == 0;
+            f.pointerReleased = phase == 1;
+            engine::Input::SetFrame(f);
+            world->Step(FRAME);
+        }
+        pointer_ = {pixel.x, pixel.y, 0};
+        held_ = false;
     }
     void Press(engine::Vector3 p) { PointerFrame(p, true, true, false); }
     void Hold(engine::Vector3 p) { PointerFrame(p, false, true, false); }

@@ -8,6 +8,10 @@ objects, so the scene, the templates and the colours cannot drift apart.
 import json
 import math
 import os
+import sys
+
+sys.dont_write_bytecode = True
+from icons import icons  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.join(os.path.dirname(os.path.dirname(HERE)), "content")
@@ -44,12 +48,21 @@ def materials():
     m = {
         "FigureNeutral": {"color": NEUTRAL},
         "Skin": {"color": "#F2D2B6"},
-        "Road": {"color": "#CFC8BE"},
+        "Road": {"color": "#C9C1B5"},
+        "RoadLine": {"color": "#F4F1EA", "lit": False},
+        "BlobShadow": {"color": [0, 0, 0, 0.3], "texture": "glow", "lit": False, "transparent": True,
+                       "sortOrder": -1},
+        "Roof2": {"color": "#7D8B96"},
+        "Roof3": {"color": "#9C7B62"},
+        "TreeLight": {"color": "#58A648"},
+        "Window": {"color": "#7FA7C9"},
+        "ParkingP": {"color": "#FFFFFF", "texture": "materials/icons/parking-p.png", "lit": False,
+                     "transparent": True, "sortOrder": 0},
         "RoadEdge": {"color": "#B9B1A6"},
         "Grass": {"color": "#6FBF5A"},
         "GrassDark": {"color": "#4E9A3E"},
         "Building": {"color": "#F4EDE1"},
-        "Roof": {"color": "#C9675B"},
+        "Roof": {"color": "#B86A58"},
         "Tree": {"color": "#3E8E41"},
         "Trunk": {"color": "#8A5A3C"},
         "Marker": {"color": "#FFFFFF", "texture": "circle", "lit": False, "transparent": True, "sortOrder": -2},
@@ -71,8 +84,16 @@ def materials():
         m["Paint_" + c] = {"color": MAIN[c], "texture": "glow", "lit": False, "transparent": True,
                            "sortOrder": -2}
         m["Parking_" + c] = {"color": mix(MAIN[c], "#FFFFFF", 0.25), "texture": "trail-dashes", "lit": False}
+        m["Pad_" + c] = {"color": MAIN[c], "lit": False}
+        m["Symbol_" + c] = {"color": "#FFFFFF", "texture": "materials/icons/symbol-%s.png" % c, "lit": False,
+                            "transparent": True, "sortOrder": 0}
     for name, body in m.items():
         write("materials/%s.json" % name, body)
+    for name, data in icons().items():
+        path = os.path.join(CONTENT, "materials", "icons", name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "wb") as f:
+            f.write(data)
 
 
 # ---- object helpers ----
@@ -103,7 +124,8 @@ def tpl(name):
 
 
 # ---- templates ----
-FIGURE_SPOTS = [(0, 0), (-0.22, 0.14), (0.22, 0.14), (-0.2, -0.17), (0.2, -0.17), (0, 0.3)]
+FIGURE_SPOTS = [(0, 0.02), (-0.26, 0.16), (0.25, 0.2), (-0.22, -0.22), (0.24, -0.18), (0.02, 0.36),
+                (0.0, -0.36)]
 
 
 def figure(i, x, z):
@@ -112,8 +134,12 @@ def figure(i, x, z):
                    {"type": "Crowd_Manager", "id": "figman%d" % i, "skinObject": ref("figure%d" % i),
                     "NEW_Matirial": ["Figure_" + c for c in COLORS], "Matirial_POS": 0},
                    {"type": "FigureAnimator"}],
-               children=[visual("Body", "Capsule", "FigureNeutral", [0, 0.12, 0], [0.14, 0.1, 0.14], shadow=True),
-                         visual("Head", "Sphere", "Skin", [0, 0.28, 0], [0.13, 0.13, 0.13])])
+               # Body first: it is the slot the paint point recolours.
+               children=[visual("Body", "Capsule", "FigureNeutral", [0, 0.13, 0], [0.15, 0.1, 0.15], shadow=True),
+                         visual("Head", "Sphere", "Skin", [0, 0.29, 0], [0.13, 0.13, 0.13]),
+                         visual("ArmL", "Capsule", "Skin", [-0.095, 0.14, 0], [0.045, 0.06, 0.045], [0, 0, 12]),
+                         visual("ArmR", "Capsule", "Skin", [0.095, 0.14, 0], [0.045, 0.06, 0.045], [0, 0, -12]),
+                         visual("Shadow", "Disc", "BlobShadow", [0, 0.005, 0], [0.34, 1, 0.34])])
 
 
 def crowd_template(c):
@@ -134,9 +160,9 @@ def trail_template(c):
         {"type": "MeshRenderer", "id": "mr", "material": "Trail_" + c},
         {"type": "Trail", "colorType": c, "width": 0.9, "meshR": ref("mr"), "meshF": ref("mf"),
          "particles": ref("fx")}],
-        children=[obj("DrawFx", id="fx", components=[{"type": "ParticleEffect", "duration": 0.4, "spread": 0.3}],
-                      children=[visual("Spark%d" % i, "Sphere", "Spark", scale=[0.08, 0.08, 0.08])
-                                for i in range(4)])])
+        children=[obj("DrawFx", id="fx", components=[particles(
+            MAIN[c], playOnAwake=False, looping=True, burstCount=0, emissionRate=30, startLifetime=0.45,
+            startSpeed=1.2, startSize=0.16, spread=70, gravity=0, endColor=[1, 1, 1, 0])])])
 
 
 def start_marker_template():
@@ -149,9 +175,17 @@ def start_marker_template():
                                   {"type": "MeshRenderer", "material": "Marker"}])])
 
 
+def particles(color, **fields):
+    p = {"type": "ParticleSystem", "startColor": color}
+    p.update(fields)
+    return p
+
+
 def collision_effect_template():
-    return obj("CollisionEffect", components=[{"type": "ParticleEffect", "duration": 0.6, "spread": 0.9}],
-               children=[visual("Puff%d" % i, "Sphere", "Spark", scale=[0.14, 0.14, 0.14]) for i in range(8)])
+    # The crowd sets the colours to its own before it plays the burst.
+    return obj("CollisionEffect", components=[particles(
+        "#FFFFFF", playOnAwake=False, burstCount=36, startLifetime=0.8, startSpeed=4.5, startSize=0.24,
+        spread=180, gravity=7)])
 
 
 def ragdoll_template(c):
@@ -175,10 +209,17 @@ def ragdoll_template(c):
 
 
 def paint_point(c, x, z, name="PaintPoint", oid=None):
+    sid = (oid or "paint_" + c) + "_splash"
     o = obj(name, tag="Paint", position=[x, 0, z], components=[
-        {"type": "colorPoint_Manager", "colorType": c},
+        {"type": "colorPoint_Manager", "colorType": c, "splash": ref(sid)},
         {"type": "BoxCollider", "isTrigger": True, "center": [0, 0.1, 0], "size": [1.4, 0.2, 1.4]}],
-        children=[visual("Pad", "Disc", "Paint_" + c, [0, 0.02, 0], [1.5, 1, 1.5])])
+        children=[visual("Glow", "Disc", "Paint_" + c, [0, 0.015, 0], [2.4, 1, 2.4]),
+                  visual("Rim", "Disc", "Dark_" + c, [0, 0.02, 0], [1.35, 1, 1.35]),
+                  visual("Pad", "Disc", "Pad_" + c, [0, 0.025, 0], [1.15, 1, 1.15]),
+                  visual("Symbol", "Plane", "Symbol_" + c, [0, 0.03, 0], [0.06, 1, 0.06]),
+                  obj("Splash", id=sid, position=[0, 0.1, 0], components=[particles(
+                      MAIN[c], playOnAwake=False, burstCount=40, startLifetime=0.7, startSpeed=3.5,
+                      startSize=0.2, spread=60, gravity=8, endColor=mix(MAIN[c], "#FFFFFF", 0.6))])])
     if oid:
         o["id"] = oid
     return o
@@ -191,7 +232,11 @@ def parking(c, x, z, name="Parking", oid=None):
                       components=[{"type": "MeshFilter", "mesh": "Plane"},
                                   {"type": "MeshRenderer", "material": "Parking_" + c},
                                   {"type": "TargetPoint"}]),
-                  visual("Post", "Cylinder", "Dark_" + c, [0.95, 0.25, 0.75], [0.08, 0.25, 0.08])])
+                  visual("Border", "Plane", "Dark_" + c, [0, 0.01, 0], [0.2, 1, 0.18]),
+                  visual("Letter", "Plane", "ParkingP", [-0.35, 0.025, 0], [0.07, 1, 0.07]),
+                  visual("Symbol", "Plane", "Symbol_" + c, [0.4, 0.025, 0], [0.055, 1, 0.055]),
+                  visual("Post", "Cylinder", "Dark_" + c, [0.95, 0.25, 0.75], [0.08, 0.25, 0.08]),
+                  visual("Sign", "Cube", "Pad_" + c, [0.95, 0.6, 0.75], [0.36, 0.36, 0.05])])
     if oid:
         o["id"] = oid
     return o
@@ -208,8 +253,9 @@ def templates():
     write("templates/CollisionEffect.json", collision_effect_template())
     write("templates/Coin.json", visual("Coin", "Cylinder", "Coin", scale=[0.5, 0.05, 0.5], rotation=[90, 0, 0]))
     write("templates/BlastEffect.json",
-          obj("BlastEffect", components=[{"type": "ParticleEffect", "duration": 0.8, "spread": 2.0}],
-              children=[visual("Debris%d" % i, "Cube", "Spark", scale=[0.2, 0.2, 0.2]) for i in range(10)]))
+          obj("BlastEffect", components=[particles(
+              "#FFD166", playOnAwake=False, burstCount=70, startLifetime=0.9, startSpeed=7, startSize=0.35,
+              spread=180, gravity=5, endColor=[0.35, 0.3, 0.3, 0])]))
 
 
 # ---- scene ----
@@ -229,15 +275,47 @@ def decorations(lv, roads):
             if inside_road(x, z, roads, 0.9):
                 continue
             n += 1
-            if (gx * 7 + gz * 3 + lv) % 3 == 0:
-                h = 0.5 + ((gx + gz + lv) % 3) * 0.25
-                out.append(obj("House%d" % n, position=[x, 0, z], children=[
-                    visual("Walls", "Cube", "Building", [0, h / 2, 0], [1.0, h, 1.0], shadow=True),
-                    visual("Roof", "Cone", "Roof", [0, h + 0.25, 0], [1.2, 0.5, 1.2])]))
-            else:
-                out.append(obj("Tree%d" % n, position=[x, 0, z], children=[
+            k = gx * 7 + gz * 3 + lv
+            if k % 3 == 0:
+                h = 0.5 + ((gx + gz + lv) % 3) * 0.2
+                roof = ["Roof", "Roof2", "Roof3"][(gx + 2 * gz + lv) % 3]
+                out.append(obj("House%d" % n, position=[x, 0, z], rotation=[0, 45 * (k % 2), 0], children=[
+                    visual("Walls", "Cube", "Building", [0, h / 2, 0], [0.9, h, 0.9], shadow=True),
+                    visual("Door", "Cube", "Trunk", [0, 0.15, -0.451], [0.2, 0.3, 0.01]),
+                    visual("Window", "Cube", "Window", [0.25, h * 0.65, -0.451], [0.18, 0.16, 0.01]),
+                    visual("Roof", "Cone", roof, [0, h + 0.22, 0], [1.1, 0.45, 1.1])]))
+            elif k % 3 == 1:
+                out.append(obj("Tree%d" % n, position=[x + 0.2, 0, z - 0.2], children=[
                     visual("Trunk", "Cylinder", "Trunk", [0, 0.2, 0], [0.12, 0.2, 0.12]),
                     visual("Crown", "Cone", "Tree", [0, 0.7, 0], [0.7, 0.8, 0.7], shadow=True)]))
+            else:
+                out.append(obj("Bush%d" % n, position=[x - 0.2, 0, z + 0.2], children=[
+                    visual("Trunk", "Cylinder", "Trunk", [0, 0.15, 0], [0.1, 0.15, 0.1]),
+                    visual("Crown", "Sphere", "TreeLight", [0, 0.5, 0], [0.65, 0.6, 0.65], shadow=True),
+                    visual("Crown2", "Sphere", "TreeLight", [0.3, 0.3, 0.25], [0.4, 0.35, 0.4])]))
+    return out
+
+
+def start_base(c, x, z, name):
+    # Under the pulsing marker: a rim in the crowd's colour and its shape in front of the figures.
+    return obj(name, position=[x, 0, z], children=[
+        visual("Rim", "Disc", "Dark_" + c, [0, 0.012, 0], [1.55, 1, 1.55]),
+        visual("Fill", "Disc", "Pad_" + c, [0, 0.014, 0], [1.4, 1, 1.4]),
+        visual("Badge", "Disc", "Dark_" + c, [0, 0.016, -0.95], [0.5, 1, 0.5]),
+        visual("Symbol", "Plane", "Symbol_" + c, [0, 0.02, -0.95], [0.035, 1, 0.035])])
+
+
+def road_lines(roads):
+    out = []
+    for i, (x, z, w, d) in enumerate(roads):
+        along_z = d >= w
+        length = d if along_z else w
+        n = int(length // 1.6)
+        for k in range(n):
+            t = -length / 2 + 0.8 + k * 1.6
+            px, pz = (x, z + t) if along_z else (x + t, z)
+            sx, sz = (0.08, 0.7) if along_z else (0.7, 0.08)
+            out.append(visual("Line%d_%d" % (i, k), "Cube", "RoadLine", [px, ROAD_TOP + 0.002, pz], [sx, 0.004, sz]))
     return out
 
 
@@ -255,10 +333,12 @@ def level_object(index, level):
         r["tag"] = "Plane"
         r["components"].insert(0, {"type": "BoxCollider"})
         children.append(r)
+    children.append(obj("RoadLines", children=road_lines(roads)))
     crowd_positions, crowd_templates, targets = [], [], []
     for i, c in enumerate(level["crowds"]):
         color = c["color"]
-        children.append(paint_point(color, c["paint"][0], c["paint"][1], "Paint_%s" % color))
+        children.append(paint_point(color, c["paint"][0], c["paint"][1], "Paint_%s" % color, p + "paint%d" % i))
+        children.append(start_base(color, c["at"][0], c["at"][1], "StartBase%d" % i))
         children.append(parking(color, c["parking"][0], c["parking"][1], "Parking_%s" % color, p + "park%d" % i))
         children.append(obj("CrowdPosition%d" % i, id=p + "pos%d" % i,
                             position=[c["at"][0], CROWD_Y, c["at"][1]]))
@@ -280,21 +360,142 @@ def hint(i, position):
                children=[visual("Arrow", "Cone", "Hint", [0, 0.9, 0], [0.5, 0.6, 0.5], [180, 0, 0])])
 
 
-def ui(name, oid, text="", active=True):
-    o = obj(name, id=oid, components=[{"type": "UiBinding", "text": text}])
+def rect(anchor_min, anchor_max, pivot=(0.5, 0.5), pos=(0, 0), size=(0, 0)):
+    return {"type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
+            "pivot": list(pivot), "anchoredPosition": list(pos), "sizeDelta": list(size)}
+
+
+def at(anchor, pos, size, pivot=None):
+    return rect(anchor, anchor, pivot or anchor, pos, size)
+
+
+FILL = rect((0, 0), (1, 1))
+
+
+def label(name, oid, text, transform, size=44, align="MiddleCenter", active=True):
+    o = obj(name, transform=transform, components=[
+        {"type": "Text", "text": text, "fontSize": size, "alignment": align, "outline": True}])
+    if oid:
+        o["id"] = oid
     if not active:
         o["active"] = False
     return o
 
 
-def scene(levels):
-    # Camera 30 units from the board centre, pitched down 57 degrees: the whole 12 x 19 board fits a
+def image(name, transform, color, radius=0, children=None, oid=None, softness=0):
+    o = obj(name, transform=transform,
+            components=[{"type": "Image", "color": color, "cornerRadius": radius, "softness": softness}])
+    if children:
+        o["children"] = children
+    if oid:
+        o["id"] = oid
+    return o
+
+
+def button(name, oid, text, transform, color):
+    o = image(name, transform, color, 36, [label("Label", None, text, FILL, 46)], oid)
+    o["components"].append({"type": "Button", "pressedColor": "#C8C8C8"})
+    return o
+
+
+def pill(name, transform, children):
+    return image(name, transform, "#1E263366", 32, children)
+
+
+def hud():
+    coin_icon = image("CoinIcon", at((0, 0.5), (6, 0), (52, 52), (0, 0.5)), "#F2C94C", 26,
+                      [image("Inner", at((0.5, 0.5), (0, 0), (34, 34)), "#E0A82E", 17)])
+    return obj("Hud", transform={"type": "RectTransform"}, components=[{"type": "Canvas", "sortingOrder": 1}],
+               children=[
+                   label("LevelDisplay", "levelText", "Level-01", at((0.5, 1), (0, -34), (360, 80), (0.5, 1)), 58),
+                   pill("Coins", at((1, 1), (-24, -38), (190, 64), (1, 1)), [
+                       coin_icon,
+                       label("CoinDisplay", "coinText", "00", rect((0, 0), (1, 1), (0.5, 0.5), (30, 0), (-70, 0)),
+                             40)]),
+                   pill("Lives", at((0, 1), (24, -38), (190, 64), (0, 1)), [
+                       image("Heart", at((0, 0.5), (6, 0), (52, 52), (0, 0.5)), "#EB5757", 26,
+                             [label("Count", None, "5", FILL, 34)]),
+                       label("LivesTimer", "timeText", "Full", rect((0, 0), (1, 1), (0.5, 0.5), (30, 0), (-70, 0)),
+                             30)])])
+
+
+def panel(name, oid, title, title_color, body):
+    card = image("Card", at((0.5, 0.5), (0, 0), (600, 640)), "#FFFFFF", 40, [
+        image("Ribbon", at((0.5, 1), (0, 40), (520, 110), (0.5, 1)), title_color, 30,
+              [label("Title", None, title, FILL, 56)])] + body)
+    shadow = image("Shadow", at((0.5, 0.5), (0, -12), (620, 660)), "#00000055", 48, softness=24)
+    return obj(name, id=oid, active=False, transform=FILL, components=[{"type": "Canvas", "sortingOrder": 2}],
+               children=[image("Dim", FILL, "#00000066"), shadow, card])
+
+
+def win_panel():
+    bands = [image("Band%d" % i, at((0.5, 0.5), (-150 + 150 * i, 120), (148, 70)), col, 14,
+                   [label("Mult", None, txt, FILL, 36)])
+             for i, (col, txt) in enumerate([("#F2994A", "2x"), ("#27AE60", "2.5x"), ("#2F80ED", "3x")])]
+    needle = obj("Needle", id="needle", transform=at((0.5, 0.5), (0, 70), (12, 90), (0.5, 0)),
+                 rotation=[0, 0, -20], components=[
+                     {"type": "Image", "color": "#1E2633", "cornerRadius": 6},
+                     {"type": "TweenAnimation", "animationType": "LocalRotate", "endValue": [0, 0, 20],
+                      "duration": 0.8, "loops": -1, "loopType": "Yoyo", "easeType": "InOutSine"}])
+    return panel("WinPanel", "winPanel", "Level Complete!", "#27AE60", bands + [
+        needle,
+        label("CoinTXT", "coinTxt", "100", at((0.5, 0.5), (0, 30), (300, 60)), 40),
+        image("Reward", at((0.5, 0.5), (0, -50), (260, 80)), "#1E263322", 30, [
+            image("CoinIcon", at((0, 0.5), (14, 0), (54, 54), (0, 0.5)), "#F2C94C", 27),
+            label("CoinTXT1", "coinTxt1", "50", rect((0, 0), (1, 1), (0.5, 0.5), (30, 0), (-70, 0)), 50)]),
+        button("CollectButton", "collectBtn", "Collect", at((0.5, 0), (0, 150), (400, 100), (0.5, 0)), "#F2994A"),
+        button("NoThanksButton", "noThanksBtn", "No thanks", at((0.5, 0), (0, 40), (300, 86), (0.5, 0)),
+               "#9AA4AF")])
+
+
+def fail_panel():
+    return panel("FailPanel", "failPanel", "Level Failed", "#EB5757", [
+        label("Message", None, "The crowds bumped into each other!", at((0.5, 0.5), (0, 110), (540, 140)), 36),
+        button("RetryButton", "retryBtn", "Retry", at((0.5, 0), (0, 170), (400, 110), (0.5, 0)), "#27AE60"),
+        button("SkipButton", "skipBtn", "Skip", at((0.5, 0), (0, 40), (300, 96), (0.5, 0)), "#F2994A")])
+
+
+SOUNDS = [("Playarea_BG", "music.wav", {"loop": True, "music": True, "volume": 0.5}),
+          ("BTN_Sound", "click.wav", {}), ("Win_Dialog", "win.wav", {}), ("Fail_dialog", "fail.wav", {}),
+          ("Horn", "horn.wav", {}), ("Car_Move", "engine.wav", {}),
+          ("Walking", "footsteps.wav", {"loop": True, "volume": 0.7}), ("ColorBTN", "paint.wav", {}),
+          ("BridgeCreate", "bridge.wav", {}), ("BombBlast", "blast.wav", {})]
+
+
+def sound_manager():
+    sources = []
+    for field, clip, extra in SOUNDS:
+        src = {"type": "AudioSource", "clip": clip}
+        src.update(extra)
+        sources.append(obj(field, id="snd_" + field, components=[src]))
+    return obj("SoundManager", components=[
+        {"type": "Sound_Manager", **{field: ref("snd_" + field) for field, _, _ in SOUNDS}}], children=sources)
+
+
+def confetti():
+    colours = [MAIN[c] for c in COLORS] + ["#F2C94C"]
+    # The root's burst is the one the controller knows; the children add the other colours.
+    return obj("WinParticle", id="winFx", active=False, position=[0, 1, -2], components=[particles(
+        "#FFFFFF", burstCount=30, startLifetime=1.8, startSpeed=9, startSize=0.18, spread=35, gravity=9)],
+        children=[
+        obj("Confetti%d" % i, position=[-3 + 1.2 * i, 0, 0], components=[particles(
+            col, burstCount=30, startLifetime=1.8, startSpeed=9, startSize=0.22, spread=35, gravity=9,
+            endColor=mix(col, "#FFFFFF", 0.3))]) for i, col in enumerate(colours)])
+
+
+def scene_camera():
+    """(position, pitch) of the game camera."""
+    # 30 units from the board centre, pitched down 57 degrees: the whole 12 x 19 board fits a
     # 720 x 1280 portrait frame at a 40 degree vertical field of view, with room for the HUD and banner.
     pitch = 57.0
     dist = 30.0
     fwd = (0.0, -math.sin(math.radians(pitch)), math.cos(math.radians(pitch)))
     centre = (0.0, 0.0, -0.6)
-    cam_pos = [round(centre[i] - fwd[i] * dist, 3) for i in range(3)]
+    return [round(centre[i] - fwd[i] * dist, 3) for i in range(3)], pitch
+
+
+def scene(levels):
+    cam_pos, pitch = scene_camera()
     objects = [
         obj("Main Camera", id="camera", tag="MainCamera", position=cam_pos, rotation=[pitch, 0, 0],
             components=[{"type": "Camera", "fieldOfView": 40, "nearClipPlane": 0.3, "farClipPlane": 200,
@@ -328,25 +529,18 @@ def scene(levels):
             {"type": "LevelManager", "id": "levelManager", "camera": ref("camera"),
              "_crowdManager": crowd_layouts, "_carManager": car_layouts}]),
         obj("InputController", components=[{"type": "MouseController", "cam": ref("camera"), "RayLimit": 60}]),
-        obj("SoundManager", components=[{"type": "Sound_Manager"}]),
-        obj("Hud", children=[ui("LevelDisplay", "levelText", "Level-01"), ui("CoinDisplay", "coinText", "00"),
-                             ui("LivesTimer", "timeText"), ui("RVLifeBtnTxt", "rvLifeText")]),
-        obj("WinPanel", id="winPanel", active=False, children=[
-            ui("CoinTXT", "coinTxt", "100"), ui("CoinTXT1", "coinTxt1", "50"),
-            ui("CollectButton", "collectBtn", "Collect"), ui("NoThanksButton", "noThanksBtn", "No thanks"),
-            obj("Needle", id="needle", rotation=[0, 0, -20], components=[
-                {"type": "TweenAnimation", "animationType": "LocalRotate", "endValue": [0, 0, 20], "duration": 0.8,
-                 "loops": -1, "loopType": "Yoyo", "easeType": "InOutSine"}])]),
-        obj("FailPanel", id="failPanel", active=False, children=[
-            ui("RetryButton", "retryBtn", "Retry"), ui("SkipButton", "skipBtn", "Skip")]),
+        sound_manager(),
+        hud(),
+        win_panel(),
+        fail_panel(),
         obj("SettingPanel", id="settingPanel", active=False),
-        obj("RefillLives", id="refillLives", active=False),
-        obj("WinParticle", id="winFx", active=False, position=[0, 2, 0],
-            components=[{"type": "ParticleEffect", "duration": 1.2, "spread": 4}],
-            children=[visual("Confetti%d" % i, "Cube", "Figure_" + COLORS[i % 5], scale=[0.15, 0.02, 0.1])
-                      for i in range(16)]),
-        obj("GiveOneLife", id="lifeFx", position=[-4, 2, 8],
-            components=[{"type": "ParticleEffect", "duration": 0.6, "spread": 0.6}]),
+        obj("RefillLives", id="refillLives", active=False, transform=FILL,
+            components=[{"type": "Canvas", "sortingOrder": 3}],
+            children=[label("RVLifeBtnTxt", "rvLifeText", "+1 Life", at((0.5, 0.5), (0, 0), (400, 80)), 44)]),
+        confetti(),
+        obj("GiveOneLife", id="lifeFx", position=[-4, 2, 8], components=[particles(
+            "#EB5757", playOnAwake=False, burstCount=20, startLifetime=0.8, startSpeed=2.5, startSize=0.25,
+            spread=180, gravity=0)]),
         obj("Coins", id="coinParent"),
         obj("CoinStart", id="coinStart", position=[0, 2, 0]),
         obj("CoinEnd", id="coinEnd", position=[5, 2, 9]),

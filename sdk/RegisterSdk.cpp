@@ -9,8 +9,10 @@
 #include "platform/mediation/MediationPump.h"
 #include "platform/mediation/MediationStandIn.h"
 #include "platform/social/SocialRecorder.h"
+#include "sdk/ads/AdsManager.h"
 #include "sdk/core/Halcyra.h"
 #include "sdk/core/MainThreadDispatcher.h"
+#include "sdk/events/EventTracker.h"
 
 namespace Brisko {
 
@@ -22,7 +24,9 @@ void RegisterSdkComponents() {
 void RegisterSdk(VendorSdks vendors) {
     RegisterSdkComponents();
     Vendors::Install(std::move(vendors));
+    Halcyra::SetAdsManagerEntry({&AdsManager::PrepareManager, &AdsManager::Initialize});
     engine::Application::AddAfterFirstSceneLoadHook(&Halcyra::AfterSceneLoad);
+    engine::Application::AddAfterFirstSceneLoadHook(&EventTracker::AfterSceneLoad);
 }
 
 VendorSdks MakeStandInVendors(engine::World& world, const std::filesystem::path& dataDirectory,

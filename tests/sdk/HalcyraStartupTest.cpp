@@ -119,6 +119,7 @@ TEST_F(HalcyraStartup, MainThreadStepRunsInOrderInOneDrain) {
                               "attribution:RegisterApp",
                               READY_BANNER,
                               "test:OnHalcyraInitialized",
+                              "[HALCYRA][INFO] Initialize Event Tracker",
                               "ads:PrepareManager",
                               "ads:Initialize(7)",
                           }));

@@ -1,5 +1,6 @@
 // A running world with the SDK registered against scripted stand-ins: the mediation SDK fires only
-// when the test says, attribution and social record (and mark the log), the ads manager is a recorder.
+// when the test says, attribution and social record (and mark the log), the ads manager is a recorder
+// unless the test asks for the real one.
 // The clock is driven by hand.
 #pragma once
 
@@ -15,6 +16,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "platform/mediation/MediationStandIn.h"
 #include "sdk/RegisterSdk.h"
+#include "sdk/ads/AdsManagerImpl.h"
 #include "sdk/core/Halcyra.h"
 #include "sdk/core/SingularAdDataSender.h"
 #include "sdk/privacy/HalcyraPrivacy.h"
@@ -44,22 +46,28 @@ protected:
         Brisko::SingularAdDataSender::RV_COUNT = 0;
         Brisko::Privacy::HAS_ATT_CONSENT = true;
         Brisko::Privacy::CCPA_STRING.clear();
-        Brisko::Halcyra::SetAdsManagerEntry(
-            {[] { Mark("ads:PrepareManager"); },
-             [](Brisko::AdType t) { Mark("ads:Initialize(" + std::to_string(static_cast<int>(t)) + ")"); }});
+        Brisko::AdsManagerImpl::Reset();
         engine::Application::ResetLaunch();
         engine::Application::ClearAfterFirstSceneLoadHooks();
         world_.BeginEmptyScene("Splash");
     }
     void TearDown() override {
+        Brisko::AdsManagerImpl::Reset();
         Brisko::Vendors::Install({});
         Brisko::Halcyra::SetAdsManagerEntry({});
         engine::Application::ClearAfterFirstSceneLoadHooks();
     }
 
-    // RegisterSdk with the scripted stand-ins, then "the first scene has loaded".
-    void Launch() {
+    // RegisterSdk with the scripted stand-ins, then "the first scene has loaded". Unless asked for the
+    // real ads manager, a recorder replaces the one RegisterSdk installs.
+    void Launch(bool realAdsManager = false) {
         Brisko::RegisterSdk({mediation_, attribution_, social_});
+        if (!realAdsManager)
+            Brisko::Halcyra::SetAdsManagerEntry({[] { Mark("ads:PrepareManager"); },
+                                                 [](Brisko::AdType t) {
+                                                     Mark("ads:Initialize(" +
+                                                          std::to_string(static_cast<int>(t)) + ")");
+                                                 }});
         engine::Application::RunAfterFirstSceneLoadHooks();
     }
     void Step(float dt, int frames = 1) {

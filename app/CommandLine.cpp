@@ -30,7 +30,8 @@ std::string HelpText() {
            "  --record FILE       record the input to FILE\n"
            "  --replay FILE       replay the input recorded in FILE\n"
            "  --screenshot FILE   write a PNG of the last frame before quitting\n"
-           "  --settings-url URL  base address of the settings server (http or https)\n";
+           "  --settings-url URL  base address of the settings server (http or https)\n"
+           "  --ad-config FILE    ad network simulator settings (JSON)\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -76,6 +77,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.replay)) return fail("--replay needs a file");
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return fail("--screenshot needs a file");
+        } else if (a == "--ad-config") {
+            if (!value(o.adConfig)) return fail("--ad-config needs a file");
         } else if (a == "--settings-url") {
             if (!value(o.settingsUrl)) return fail("--settings-url needs an address");
             if (o.settingsUrl.rfind("http://", 0) != 0 && o.settingsUrl.rfind("https://", 0) != 0)

@@ -21,6 +21,7 @@ struct Options {
     std::string replay;
     std::string screenshot;
     std::string settingsUrl;  // replaces the settings server's base address
+    std::string adConfig;     // ad network simulator settings (JSON)
 };
 
 struct ParseResult {

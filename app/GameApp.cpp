@@ -24,6 +24,8 @@
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiRenderer.h"
+#include "platform/adoverlay/AdOverlay.h"
+#include "platform/mediation/MediationStandIn.h"
 #include "sdk/RegisterSdk.h"
 #include "sdk/core/HalcyraConstants.h"
 
@@ -85,6 +87,11 @@ int RunGame(const Options& options) {
         }
     }
     engine::InputRecording recording;
+    auto adConfig = platform::mediation::AdNetworkSimulatorConfigForFlag(options.adConfig);
+    if (!adConfig.config) {
+        std::cerr << "trailtown: " << adConfig.error << "\n";
+        return 2;
+    }
 
     RegisterAllTypes();
     engine::World world;
@@ -92,7 +99,12 @@ int RunGame(const Options& options) {
     std::filesystem::path dataDir = options.dataDir.empty()
                                         ? std::filesystem::path(engine::PlayerPrefs::Path()).parent_path()
                                         : std::filesystem::path(options.dataDir);
-    Brisko::RegisterSdk(Brisko::MakeStandInVendors(world, dataDir));
+    Brisko::VendorSdks vendors = Brisko::MakeStandInVendors(world, dataDir, *adConfig.config);
+    // Unattended headless runs close ads by themselves; a person (or a replay) closes them as a player.
+    platform::adoverlay::InstallAdOverlay(
+        world, std::dynamic_pointer_cast<platform::mediation::MediationStandIn>(vendors.mediation),
+        {.autoCloseSeconds = headless && options.replay.empty() ? 1.0 : 0.0});
+    Brisko::RegisterSdk(std::move(vendors));
     std::string scene = options.scene.empty() ? DEFAULT_SCENE : options.scene;
     std::string error;
     if (!world.LoadSceneNow(scene, &error)) {

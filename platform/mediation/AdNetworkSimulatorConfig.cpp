@@ -119,4 +119,11 @@ AdNetworkSimulatorConfigResult LoadAdNetworkSimulatorConfig(const std::filesyste
     return ParseAdNetworkSimulatorConfig(text.str(), file.string());
 }
 
+AdNetworkSimulatorConfigResult AdNetworkSimulatorConfigForFlag(std::string_view file) {
+    if (file.empty()) return {AdNetworkSimulatorConfig{}, {}};
+    AdNetworkSimulatorConfigResult result = LoadAdNetworkSimulatorConfig(std::filesystem::path(file));
+    if (!result.config) result.error = "--ad-config " + result.error;
+    return result;
+}
+
 }  // namespace platform::mediation

@@ -46,5 +46,9 @@ struct AdNetworkSimulatorConfigResult {
 // Members missing from the JSON keep their defaults; unknown members and values out of range are errors.
 AdNetworkSimulatorConfigResult ParseAdNetworkSimulatorConfig(std::string_view json, std::string_view source);
 AdNetworkSimulatorConfigResult LoadAdNetworkSimulatorConfig(const std::filesystem::path& file);
+// The config named by the app's --ad-config flag: the defaults when the flag was not given (empty
+// file), the file's config, or no config and an error starting with "--ad-config" for a file that
+// is missing, not JSON or out of range. A bad file is never replaced by the defaults silently.
+AdNetworkSimulatorConfigResult AdNetworkSimulatorConfigForFlag(std::string_view file);
 
 }  // namespace platform::mediation

@@ -24,6 +24,9 @@ public:
     virtual void FullscreenClosed(AdFormat /*format*/, const AdInfo& /*ad*/) {}
     virtual void BannerChanged(const std::string& /*adUnitId*/, const BannerView& /*view*/) {}
     virtual void DebuggerShown() {}
+    // True when the display closes full-screen ads itself (its close button, its countdown): the
+    // stand-in's showSeconds timer then stays off, or it would pull the ad from under the player.
+    virtual bool ClosesFullscreenAds() const { return false; }
 };
 
 }  // namespace platform::mediation

@@ -155,6 +155,7 @@ void MediationStandIn::Load(AdFormat format, const std::string& adUnitId) {
     FullscreenUnit& unit = Units(format)[adUnitId];
     if (mode_ != MediationMode::Simulated || unit.loading || unit.ready) return;
     unit.loading = true;
+    unit.lastError.reset();
     Schedule(config_.For(format).loadLatencySeconds,
              [this, format, adUnitId] { DeliverLoad(format, adUnitId); });
 }
@@ -176,14 +177,21 @@ void MediationStandIn::DeliverLoad(AdFormat format, const std::string& adUnitId)
 
 void MediationStandIn::Show(AdFormat format, const std::string& adUnitId, const std::string& placement) {
     if (mode_ != MediationMode::Simulated) {
-        // The test fires what follows; the state still says what would be on screen.
-        std::lock_guard lock(mutex_);
-        FullscreenUnit& unit = Units(format)[adUnitId];
-        if (showing_ || !unit.ready) return;
-        unit.ready = false;
-        AdInfo ad = MakeAdInfoLocked(format, adUnitId);
-        ad.placement = placement;
-        showing_ = ShowingAd{format, ad};
+        // The test fires what follows; the state and the display still say what would be on screen.
+        std::shared_ptr<DisplayHook> hook;
+        AdInfo ad;
+        {
+            std::lock_guard lock(mutex_);
+            FullscreenUnit& unit = Units(format)[adUnitId];
+            if (showing_ || !unit.ready) return;
+            unit.ready = false;
+            ad = MakeAdInfoLocked(format, adUnitId);
+            ad.placement = placement;
+            showing_ = ShowingAd{format, ad};
+            rewardGranted_ = false;
+            hook = hook_;
+        }
+        if (hook) hook->FullscreenShown(format, ad);
         return;
     }
     std::optional<ErrorInfo> failure;
@@ -208,12 +216,13 @@ void MediationStandIn::Show(AdFormat format, const std::string& adUnitId, const 
         }
         unit.ready = false;
         showing_ = ShowingAd{format, ad};
+        rewardGranted_ = false;
         serial = ++showSerial_;
         Schedule(0, [this, format, adUnitId, ad] {
             Fullscreen(format).displayed.Invoke(adUnitId, ad);
             Fullscreen(format).revenuePaid.Invoke(adUnitId, ad);
         });
-        if (config_.showSeconds > 0)
+        if (config_.showSeconds > 0 && !(hook_ && hook_->ClosesFullscreenAds()))
             Schedule(config_.showSeconds, [this, serial] {
                 bool same;
                 {
@@ -228,18 +237,58 @@ void MediationStandIn::Show(AdFormat format, const std::string& adUnitId, const 
 
 bool MediationStandIn::CloseFullscreenAd(bool watchedToEnd) {
     ShowingAd closed;
+    bool grant;
     {
         std::lock_guard lock(mutex_);
         if (!showing_) return false;
         closed = *showing_;
         showing_.reset();
+        grant = closed.format == AdFormat::Rewarded && watchedToEnd && !rewardGranted_;
+        rewardGranted_ = true;
     }
     const std::string& unit = closed.ad.adUnitIdentifier;
-    if (closed.format == AdFormat::Rewarded && watchedToEnd)
+    if (grant)
         rewarded.receivedReward.Invoke(unit, Reward{config_.rewardLabel, config_.rewardAmount}, closed.ad);
     Fullscreen(closed.format).hidden.Invoke(unit, closed.ad);
     if (auto hook = Hook()) hook->FullscreenClosed(closed.format, closed.ad);
     return true;
+}
+
+bool MediationStandIn::GrantReward() {
+    AdInfo ad;
+    {
+        std::lock_guard lock(mutex_);
+        if (!showing_ || showing_->format != AdFormat::Rewarded || rewardGranted_) return false;
+        rewardGranted_ = true;
+        ad = showing_->ad;
+    }
+    rewarded.receivedReward.Invoke(ad.adUnitIdentifier, Reward{config_.rewardLabel, config_.rewardAmount},
+                                   ad);
+    return true;
+}
+
+bool MediationStandIn::ClickFullscreenAd() {
+    ShowingAd shown;
+    {
+        std::lock_guard lock(mutex_);
+        if (!showing_) return false;
+        shown = *showing_;
+    }
+    Fullscreen(shown.format).clicked.Invoke(shown.ad.adUnitIdentifier, shown.ad);
+    return true;
+}
+
+void MediationStandIn::CloseShowingForUnit(const std::string& adUnitId) {
+    std::optional<ShowingAd> closed;
+    std::shared_ptr<DisplayHook> hook;
+    {
+        std::lock_guard lock(mutex_);
+        if (!showing_ || showing_->ad.adUnitIdentifier != adUnitId) return;
+        closed = showing_;
+        showing_.reset();
+        hook = hook_;
+    }
+    if (hook) hook->FullscreenClosed(closed->format, closed->ad);
 }
 
 // ---------------------------------------------------------------- banner
@@ -250,6 +299,7 @@ void MediationStandIn::CreateBanner(const std::string& adUnitId, BannerPosition 
         calls_.emplace_back("CreateBanner");
         BannerUnit& unit = banners_[adUnitId];
         unit.view = BannerView{true, unit.view.shown, false, position};
+        unit.lastError.reset();
         std::uint64_t generation = ++unit.generation;
         if (mode_ == MediationMode::Simulated)
             Schedule(config_.banner.loadLatencySeconds,
@@ -269,8 +319,10 @@ void MediationStandIn::DeliverBannerLoad(const std::string& adUnitId, std::uint6
         filled = std::uniform_real_distribution<double>(0.0, 1.0)(random_) < config_.banner.fillRate;
         if (!filled) {
             it->second.view.loaded = false;
+            it->second.lastError = ErrorInfo{config_.banner.errorCode, config_.banner.errorMessage};
         } else {
             it->second.view.loaded = true;
+            it->second.lastError.reset();
             if (config_.bannerRefreshSeconds > 0)
                 Schedule(config_.bannerRefreshSeconds,
                          [this, adUnitId, generation] { DeliverBannerLoad(adUnitId, generation); });
@@ -360,10 +412,12 @@ void MediationStandIn::FireLoaded(AdFormat format, const std::string& adUnitId) 
         std::lock_guard lock(mutex_);
         if (format == AdFormat::Banner) {
             banners_[adUnitId].view.loaded = true;
+            banners_[adUnitId].lastError.reset();
         } else {
             FullscreenUnit& unit = Units(format)[adUnitId];
             unit.loading = false;
             unit.ready = true;
+            unit.lastError.reset();
         }
         ad = MakeAdInfoLocked(format, adUnitId);
     }
@@ -376,7 +430,13 @@ void MediationStandIn::FireLoaded(AdFormat format, const std::string& adUnitId) 
 void MediationStandIn::FireLoadFailed(AdFormat format, const std::string& adUnitId, ErrorInfo error) {
     {
         std::lock_guard lock(mutex_);
-        if (format != AdFormat::Banner) Units(format)[adUnitId].loading = false;
+        if (format == AdFormat::Banner) {
+            banners_[adUnitId].lastError = error;
+        } else {
+            FullscreenUnit& unit = Units(format)[adUnitId];
+            unit.loading = false;
+            unit.lastError = error;
+        }
     }
     if (format == AdFormat::Banner)
         banner.loadFailed.Invoke(adUnitId, error);
@@ -389,10 +449,7 @@ void MediationStandIn::FireDisplayed(AdFormat format, const std::string& adUnitI
 }
 
 void MediationStandIn::FireDisplayFailed(AdFormat format, const std::string& adUnitId, ErrorInfo error) {
-    {
-        std::lock_guard lock(mutex_);
-        if (showing_ && showing_->ad.adUnitIdentifier == adUnitId) showing_.reset();
-    }
+    CloseShowingForUnit(adUnitId);
     Fullscreen(format).displayFailed.Invoke(adUnitId, error, MakeAdInfo(format, adUnitId));
 }
 
@@ -405,10 +462,7 @@ void MediationStandIn::FireClicked(AdFormat format, const std::string& adUnitId)
 }
 
 void MediationStandIn::FireHidden(AdFormat format, const std::string& adUnitId) {
-    {
-        std::lock_guard lock(mutex_);
-        if (showing_ && showing_->ad.adUnitIdentifier == adUnitId) showing_.reset();
-    }
+    CloseShowingForUnit(adUnitId);
     Fullscreen(format).hidden.Invoke(adUnitId, MakeAdInfo(format, adUnitId));
 }
 
@@ -464,6 +518,63 @@ BannerView MediationStandIn::Banner(const std::string& adUnitId) const {
 bool MediationStandIn::DebuggerShown() const {
     std::lock_guard lock(mutex_);
     return debuggerShown_;
+}
+
+std::vector<AdUnitStatus> MediationStandIn::AdUnitStatuses() const {
+    std::lock_guard lock(mutex_);
+    std::map<std::string, AdUnitStatus> byId;
+    for (const std::string& id : adUnits_)
+        byId[id].adUnitId = id;
+    auto fullscreen = [&](AdFormat format, const std::map<std::string, FullscreenUnit>& units) {
+        for (const auto& [id, unit] : units) {
+            AdUnitStatus& s = byId[id];
+            s.adUnitId = id;
+            s.format = format;
+            s.lastError = unit.lastError;
+            if (showing_ && showing_->format == format && showing_->ad.adUnitIdentifier == id)
+                s.state = AdUnitState::Showing;
+            else if (unit.ready)
+                s.state = AdUnitState::Loaded;
+            else if (unit.loading)
+                s.state = AdUnitState::Loading;
+            else if (unit.lastError)
+                s.state = AdUnitState::Failed;
+        }
+    };
+    fullscreen(AdFormat::Interstitial, interstitials_);
+    fullscreen(AdFormat::Rewarded, rewardedAds_);
+    for (const auto& [id, unit] : banners_) {
+        AdUnitStatus& s = byId[id];
+        s.adUnitId = id;
+        s.format = AdFormat::Banner;
+        s.lastError = unit.lastError;
+        if (unit.view.loaded)
+            s.state = unit.view.shown ? AdUnitState::Showing : AdUnitState::Loaded;
+        else if (unit.lastError)
+            s.state = AdUnitState::Failed;
+        else if (unit.view.created)
+            s.state = AdUnitState::Loading;
+    }
+    std::vector<AdUnitStatus> out;
+    for (auto& [id, status] : byId)
+        out.push_back(std::move(status));
+    return out;
+}
+
+std::string_view AdUnitStateLabel(AdUnitState state) {
+    switch (state) {
+        case AdUnitState::NotRequested:
+            return "not requested";
+        case AdUnitState::Loading:
+            return "loading";
+        case AdUnitState::Loaded:
+            return "loaded";
+        case AdUnitState::Showing:
+            return "showing";
+        case AdUnitState::Failed:
+            break;
+    }
+    return "failed";
 }
 
 }  // namespace platform::mediation

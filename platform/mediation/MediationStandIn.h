@@ -1,8 +1,9 @@
 // This project's ad-mediation SDK. Two modes:
 // - Simulated: a local ad network (AdNetworkSimulatorConfig) answers loads after their latency, fills
-//   by its fill rate, pays revenue per impression; shown ads close after showSeconds or through
-//   CloseFullscreenAd. The initialized notification fires on a background thread. Time moves only in
-//   Advance(), called on the main thread once a frame (MediationPump does it for a World).
+//   by its fill rate, pays revenue per impression; shown ads close after showSeconds (unless the
+//   display closes them itself) or through CloseFullscreenAd. The initialized notification fires on a
+//   background thread. Time moves only in Advance(), called on the main thread once a frame (MediationPump
+//   does it for a World).
 // - Scripted: nothing fires by itself; a test calls the Fire* operations, from the thread it chooses.
 // In both modes every call is recorded (Calls()); the SDK key is kept in memory only and never
 // returned. It draws nothing: what would be on screen goes to a DisplayHook.
@@ -16,6 +17,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -36,6 +38,17 @@ struct ConsentFlags {
 struct ShowingAd {
     AdFormat format;
     AdInfo ad;
+};
+
+// What the mediation debugger lists per ad unit.
+enum class AdUnitState { NotRequested, Loading, Loaded, Showing, Failed };
+std::string_view AdUnitStateLabel(AdUnitState state);
+
+struct AdUnitStatus {
+    std::string adUnitId;
+    std::optional<AdFormat> format;  // none: initialized with the SDK but never used
+    AdUnitState state = AdUnitState::NotRequested;
+    std::optional<ErrorInfo> lastError;  // of the latest failed load, until the next load
 };
 
 class MediationStandIn final : public MediationSdk {
@@ -72,6 +85,11 @@ public:
     // The display's close button. A rewarded ad watched to the end grants its reward first.
     // False when nothing is showing.
     bool CloseFullscreenAd(bool watchedToEnd);
+    // The display's rewarded countdown has run out: grants the showing rewarded ad's reward now, so
+    // the player sees it before closing. At most once per show; false when there is nothing to grant.
+    bool GrantReward();
+    // The player tapped the showing full-screen ad. False when nothing is showing.
+    bool ClickFullscreenAd();
     void SetDisplayHook(std::shared_ptr<DisplayHook> hook);
 
     // ---- scripted mode (any mode works): fire on the calling thread ----
@@ -96,15 +114,19 @@ public:
     std::optional<ShowingAd> Showing() const;
     BannerView Banner(const std::string& adUnitId) const;
     bool DebuggerShown() const;
+    // Every ad unit initialized or used, sorted by id.
+    std::vector<AdUnitStatus> AdUnitStatuses() const;
 
 private:
     struct FullscreenUnit {
         bool loading = false;
         bool ready = false;
+        std::optional<ErrorInfo> lastError;
     };
     struct BannerUnit {
         BannerView view;
         std::uint64_t generation = 0;
+        std::optional<ErrorInfo> lastError;
     };
     struct Pending {
         double due;
@@ -123,6 +145,7 @@ private:
     std::map<std::string, FullscreenUnit>& Units(AdFormat format);  // lock held
     AdInfo MakeAdInfoLocked(AdFormat format, const std::string& adUnitId) const;
     std::shared_ptr<DisplayHook> Hook() const;
+    void CloseShowingForUnit(const std::string& adUnitId);  // scripted hidden or display failure
 
     const MediationMode mode_;
     const AdNetworkSimulatorConfig config_;
@@ -140,6 +163,7 @@ private:
     std::map<std::string, BannerUnit> banners_;
     std::optional<ShowingAd> showing_;
     std::uint64_t showSerial_ = 0;
+    bool rewardGranted_ = false;  // for the show in showing_
     bool debuggerShown_ = false;
     std::mt19937 random_;
     double now_ = 0;

@@ -7,9 +7,27 @@ using trailtown::ParseCommandLine;
 namespace {
 
 TEST(CommandLineTest, ReadsEveryFlag) {
-    auto r = ParseCommandLine({"--headless", "--frames", "60", "--seconds", "2.5", "--scene", "GamePlay",
-                               "--data-dir", "/tmp/d", "--log-file", "l.txt", "--seed", "7", "--replay",
-                               "in.txt", "--screenshot", "s.png", "--settings-url", "http://127.0.0.1:8080"});
+    auto r = ParseCommandLine({"--headless",
+                               "--frames",
+                               "60",
+                               "--seconds",
+                               "2.5",
+                               "--scene",
+                               "GamePlay",
+                               "--data-dir",
+                               "/tmp/d",
+                               "--log-file",
+                               "l.txt",
+                               "--seed",
+                               "7",
+                               "--replay",
+                               "in.txt",
+                               "--screenshot",
+                               "s.png",
+                               "--settings-url",
+                               "http://127.0.0.1:8080",
+                               "--ad-config",
+                               "ads.json"});
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_TRUE(r.options->headless);
     EXPECT_EQ(*r.options->frames, 60);
@@ -21,6 +39,7 @@ TEST(CommandLineTest, ReadsEveryFlag) {
     EXPECT_EQ(r.options->replay, "in.txt");
     EXPECT_EQ(r.options->screenshot, "s.png");
     EXPECT_EQ(r.options->settingsUrl, "http://127.0.0.1:8080");
+    EXPECT_EQ(r.options->adConfig, "ads.json");
 }
 
 struct BadCase {

@@ -26,6 +26,9 @@
 #include "game/obstacles/ObstacleController.h"
 #include "game/sound/Sound_Manager.h"
 #include "game/trail/Trail.h"
+#include "game/views/CoinView.h"
+#include "game/views/GaugeNeedle.h"
+#include "game/views/PopupRefillLives.h"
 
 namespace trailtown {
 
@@ -63,6 +66,9 @@ void RegisterGameTypes() {
     Registry::RegisterComponent<LivesManager>("LivesManager");
     Registry::RegisterComponent<Analytics_Init>("Analytics_Init");
     Registry::RegisterComponent<GameController>("GameController");
+    Registry::RegisterComponent<CoinView>("CoinView");
+    Registry::RegisterComponent<GaugeNeedle>("GaugeNeedle");
+    Registry::RegisterComponent<PopupRefillLives>("PopupRefillLives");
 }
 
 }  // namespace trailtown

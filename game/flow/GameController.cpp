@@ -72,6 +72,7 @@ void GameController::WireButtons() {
     if (RetryButton) RetryButton->onClick.Add(this, &GameController::RetryBTN);
     if (SkipButton) SkipButton->onClick.Add(this, &GameController::SkipBTN);
     if (NoThnxButton) NoThnxButton->onClick.Add(this, &GameController::NextBTN);
+    if (collectButton) collectButton->onClick.Add(this, &GameController::CollectBTN);
 }
 
 void GameController::SaveStore() {

@@ -69,6 +69,8 @@ public:
 
     void Awake() override;
     void Start() override;
+    // Writes the multiplier meter's label from the needle.
+    void Update() override;
 
     void UpdateLevelText();
     void RefilLive();
@@ -81,10 +83,13 @@ public:
     // The end of a level.
     void GameOverPanel();
     void GameWinPanel();
+    void CollectBTN();
+    void collect();
     void CoinManager();
     void SpawnCoins();
     void ShowCoinAnim(float targetDelay);
     void SubCoin(int coin);
+    void LifeBtn();
     void RefillClose();
     void Spawn_Bomb_Blast_Effect(engine::Vector3 POS);
 
@@ -92,6 +97,7 @@ public:
 
 private:
     void ApplyLevelProgress();
+    float NeedleAngle() const;
     void ShowEnvironmentAndRoad();
     void InstructionAnimations();
     engine::Routine AutoCloseSettings();

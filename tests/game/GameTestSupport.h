@@ -18,6 +18,7 @@
 #include "engine/core/TemplateLibrary.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/WallClock.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -31,6 +32,7 @@
 #include "game/input/MouseController.h"
 #include "game/sound/Haptics.h"
 #include "game/sound/Sound_Manager.h"
+#include "game/views/PopupRefillLives.h"
 
 namespace gametest {
 
@@ -52,11 +54,14 @@ protected:
         engine::PlayerPrefs::DeleteAll();
         engine::PlayerPrefs::SetFloat("VIBRATION", 1);
         trailtown::Haptics::success = [this] { ++vibrations; };
+        clock = std::make_shared<engine::ManualWallClock>();
+        engine::WallClock::Install(clock);
         world = std::make_unique<engine::World>();
         engine::Time::SetTimeScale(1);
     }
     void TearDown() override {
         world.reset();
+        engine::WallClock::Install(nullptr);
         trailtown::Haptics::success = nullptr;
         engine::Input::Reset();
         engine::Time::SetTimeScale(1);
@@ -73,6 +78,8 @@ protected:
         LevelManager::OnCarSpawned.Clear();
         Crowd::EndOfTrailEvent.Clear();
         LivesManager::OnLivesChanged.Clear();
+        LivesManager::OnRecoveryTimeChanged.Clear();
+        PopupRefillLives::instance.Reset();
         GameController::instance.Reset();
         MouseController::instance.Reset();
         LivesManager::instance.Reset();
@@ -174,6 +181,8 @@ protected:
         return out;
     }
 
+    // Stored lives count against this clock; it moves only when a test moves it.
+    std::shared_ptr<engine::ManualWallClock> clock;
     std::unique_ptr<engine::World> world;
     engine::Log::Capture log;
     int vibrations = 0;

@@ -52,13 +52,14 @@ TEST_F(LevelStartTest, OutOfRangeIndexLogsAnErrorAndSpawnsNothing) {
     for (auto& level : Game().levelList)
         EXPECT_FALSE(level->ActiveSelf());
     // The rest of the start still runs.
-    EXPECT_TRUE(log.Contains("Instance null from PopupRefillLives"));
+    EXPECT_TRUE(log.Contains("Available life :: 4")) << "the lives check reached the refill popup";
     EXPECT_TRUE(log.Contains("Current level number is ::---------------------------- 1"));
 }
 
 TEST_F(LevelStartTest, NoLivesLeftOpensTheRefillScreenAndShowsNoHintButStillSpawns) {
     PlayerPrefs::SetInt("Lives", 0);
-    PlayerPrefs::SetString("LivesRecoveryTime", "638000000000000000");
+    // Recovery started just now: no life has come back by the level start.
+    PlayerPrefs::SetString("LivesRecoveryTime", std::to_string(clock->NowTicks()));
     PlayerPrefs::SetInt("CurrentLevel", 3);
     LoadGamePlay();
     Idle();

@@ -412,11 +412,27 @@ def hud():
                        coin_icon,
                        label("CoinDisplay", "coinText", "00", rect((0, 0), (1, 1), (0.5, 0.5), (30, 0), (-70, 0)),
                              40)]),
-                   pill("Lives", at((0, 1), (24, -38), (190, 64), (0, 1)), [
-                       image("Heart", at((0, 0.5), (6, 0), (52, 52), (0, 0.5)), "#EB5757", 26,
-                             [label("Count", None, "5", FILL, 34)]),
-                       label("LivesTimer", "timeText", "Full", rect((0, 0), (1, 1), (0.5, 0.5), (30, 0), (-70, 0)),
-                             30)])])
+                   lives_counter()])
+
+
+def lives_counter():
+    """The HUD lives pill: the count, then "Full" or the countdown; pressing it opens the refill popup."""
+    heart = image("Heart", at((0, 0.5), (6, 0), (52, 52), (0, 0.5)), "#EB5757", 26,
+                  [label("Count", "livesCount", "5", FILL, 34)])
+    plus = image("Plus", at((1, 0.5), (-8, 0), (36, 36), (1, 0.5)), "#27AE60", 18,
+                 [label("Sign", None, "+", FILL, 32)], oid="livesPlus")
+    plus["active"] = False
+    full = label("LivesFull", "livesFull", "Full", rect((0, 0), (1, 1), (0.5, 0.5), (30, 0), (-70, 0)), 30)
+    timer = obj("LivesTimer", id="livesTimer", active=False, transform=rect((0, 0), (1, 1)),
+                children=[label("Time", "timeText", "10:00", rect((0, 0), (1, 1), (0.5, 0.5), (6, 0), (-110, 0)),
+                                26)])
+    o = pill("Lives", at((0, 1), (24, -38), (190, 64), (0, 1)), [heart, full, timer, plus])
+    o["id"] = "livesBtn"
+    o["components"].append({"type": "Button", "pressedColor": "#C8C8C8"})
+    o["components"].append({"type": "CoinView", "lifeCountTxt": ref("livesCount"), "lifeFulltxt": ref("timeText"),
+                            "addLiveBtn": ref("livesBtn"), "showFullText": ref("livesFull"),
+                            "Levelcounter": ref("livesTimer"), "Plus_BTN_Obj": ref("livesPlus")})
+    return o
 
 
 def panel(name, oid, title, title_color, body):
@@ -428,19 +444,37 @@ def panel(name, oid, title, title_color, body):
                children=[image("Dim", FILL, "#00000066"), shadow, card])
 
 
+# The needle's bands in degrees (from, to), positive to the left; the gaps on the right pay nothing.
+NEEDLE_BANDS = [((20, 14), "#F2994A", "2x"), ((14, 5), "#27AE60", "2.5x"), ((5, -4), "#2F80ED", "3x"),
+                ((-5, -13), "#27AE60", "2.5x"), ((-14, -20), "#F2994A", "2x")]
+NEEDLE_PIVOT_Y = -230  # card units: the needle turns about a point far below it, like a long gauge arm
+NEEDLE_RADIUS = 385    # from the turning point to the middle of the bands
+
+
+def meter_band(i, angles, colour, text):
+    a, b = angles
+    mid = math.radians((a + b) / 2)
+    width = NEEDLE_RADIUS * math.radians(a - b) - 2
+    pos = (round(-NEEDLE_RADIUS * math.sin(mid), 2), round(NEEDLE_PIVOT_Y + NEEDLE_RADIUS * math.cos(mid), 2))
+    o = image("Band%d" % i, at((0.5, 0.5), pos, (round(width, 2), 62)), colour, 8,
+              [label("Mult", None, text, FILL, 22)])
+    o["rotation"] = [0, 0, (a + b) / 2]
+    return o
+
+
 def win_panel():
-    bands = [image("Band%d" % i, at((0.5, 0.5), (-150 + 150 * i, 120), (148, 70)), col, 14,
-                   [label("Mult", None, txt, FILL, 36)])
-             for i, (col, txt) in enumerate([("#F2994A", "2x"), ("#27AE60", "2.5x"), ("#2F80ED", "3x")])]
-    needle = obj("Needle", id="needle", transform=at((0.5, 0.5), (0, 70), (12, 90), (0.5, 0)),
+    gauge = image("Gauge", at((0.5, 0.5), (0, NEEDLE_PIVOT_Y + NEEDLE_RADIUS - 6), (330, 104)), "#1E263318", 24)
+    bands = [meter_band(i, *band) for i, band in enumerate(NEEDLE_BANDS)]
+    needle = obj("Needle", id="needle", transform=at((0.5, 0.5), (0, NEEDLE_PIVOT_Y + NEEDLE_RADIUS), (10, 92)),
                  rotation=[0, 0, -20], components=[
-                     {"type": "Image", "color": "#1E2633", "cornerRadius": 6},
+                     {"type": "Image", "color": "#1E2633", "cornerRadius": 5},
+                     {"type": "GaugeNeedle", "turningPoint": [0, NEEDLE_PIVOT_Y], "radius": NEEDLE_RADIUS},
                      {"type": "TweenAnimation", "animationType": "LocalRotate", "endValue": [0, 0, 20],
                       "duration": 0.8, "loops": -1, "loopType": "Yoyo", "easeType": "InOutSine"}])
-    return panel("WinPanel", "winPanel", "Level Complete!", "#27AE60", bands + [
+    return panel("WinPanel", "winPanel", "Level Complete!", "#27AE60", [gauge] + bands + [
         needle,
-        label("CoinTXT", "coinTxt", "100", at((0.5, 0.5), (0, 30), (300, 60)), 40),
-        image("Reward", at((0.5, 0.5), (0, -50), (260, 80)), "#1E263322", 30, [
+        label("CoinTXT", "coinTxt", "100", at((0.5, 0.5), (0, 82), (300, 56)), 40),
+        image("Reward", at((0.5, 0.5), (0, 4), (260, 80)), "#1E263322", 30, [
             image("CoinIcon", at((0, 0.5), (14, 0), (54, 54), (0, 0.5)), "#F2C94C", 27),
             label("CoinTXT1", "coinTxt1", "50", rect((0, 0), (1, 1), (0.5, 0.5), (30, 0), (-70, 0)), 50)]),
         button("CollectButton", "collectBtn", "Collect", at((0.5, 0), (0, 150), (400, 100), (0.5, 0)), "#F2994A"),
@@ -450,7 +484,7 @@ def win_panel():
 
 def fail_panel():
     return panel("FailPanel", "failPanel", "Level Failed", "#EB5757", [
-        label("Message", None, "The crowds bumped into each other!", at((0.5, 0.5), (0, 110), (540, 140)), 36),
+        label("Message", None, "Watch out for the traffic!", at((0.5, 0.5), (0, 110), (540, 140)), 34),
         button("RetryButton", "retryBtn", "Retry", at((0.5, 0), (0, 170), (400, 110), (0.5, 0)), "#27AE60"),
         button("SkipButton", "skipBtn", "Skip", at((0.5, 0), (0, 40), (300, 96), (0.5, 0)), "#F2994A")])
 
@@ -460,6 +494,31 @@ SOUNDS = [("Playarea_BG", "music.wav", {"loop": True, "music": True, "volume": 0
           ("Horn", "horn.wav", {}), ("Car_Move", "engine.wav", {}),
           ("Walking", "footsteps.wav", {"loop": True, "volume": 0.7}), ("ColorBTN", "paint.wav", {}),
           ("BridgeCreate", "bridge.wav", {}), ("BombBlast", "blast.wav", {})]
+
+
+def refill_popup():
+    """The refill-lives popup: one heart per life left, a life for 100 coins, all lives for an ad."""
+    hearts = [image("Heart%d" % i, at((0.5, 0.5), (-200 + 100 * i, 130), (84, 84)), "#EB5757", 42,
+                    [image("Shine", at((0.5, 0.5), (-14, 14), (22, 22)), "#FFFFFF88", 11)], oid="heart%d" % i)
+              for i in range(5)]
+    slots = [image("Slot%d" % i, at((0.5, 0.5), (-200 + 100 * i, 130), (84, 84)), "#1E263322", 42) for i in range(5)]
+    buy = image("BuyLifeButton", at((0.5, 0), (0, 170), (420, 104), (0.5, 0)), "#27AE60", 36, [
+        label("Label", None, "+1 Life", rect((0, 0), (1, 1), (0.5, 0.5), (-50, 0), (-120, 0)), 44),
+        image("CoinIcon", at((1, 0.5), (-110, 0), (44, 44), (1, 0.5)), "#F2C94C", 22),
+        label("Price", None, "100", at((1, 0.5), (-20, 0), (90, 60), (1, 0.5)), 40)], oid="buyLifeBtn")
+    buy["components"].append({"type": "Button", "pressedColor": "#C8C8C8"})
+    ad = image("AdLivesButton", at((0.5, 0), (0, 44), (420, 104), (0.5, 0)), "#F2994A", 36, [
+        image("AdBadge", at((0, 0.5), (24, 0), (60, 48), (0, 0.5)), "#1E2633", 14, [label("Ad", None, "AD", FILL, 26)]),
+        label("RVLifeBtnTxt", "rvLifeText", "5 MORE", rect((0, 0), (1, 1), (0.5, 0.5), (30, 0), (-90, 0)), 44)],
+        oid="adLivesBtn")
+    ad["components"].append({"type": "Button", "pressedColor": "#C8C8C8"})
+    close = button("CloseButton", "refillCloseBtn", "X", at((1, 1), (10, 10), (84, 84), (0.5, 0.5)), "#EB5757")
+    body = slots + hearts + [
+        label("Message", None, "Get back in the game!", at((0.5, 0.5), (0, 30), (540, 80)), 38),
+        buy, ad, close]
+    popup = panel("RefillLives", "refillLives", "More Lives", "#EB5757", body)
+    popup["components"] = [{"type": "Canvas", "sortingOrder": 3}]
+    return popup
 
 
 def sound_manager():
@@ -534,9 +593,10 @@ def scene(levels):
         win_panel(),
         fail_panel(),
         obj("SettingPanel", id="settingPanel", active=False),
-        obj("RefillLives", id="refillLives", active=False, transform=FILL,
-            components=[{"type": "Canvas", "sortingOrder": 3}],
-            children=[label("RVLifeBtnTxt", "rvLifeText", "+1 Life", at((0.5, 0.5), (0, 0), (400, 80)), 44)]),
+        refill_popup(),
+        obj("RefillPopup", components=[{"type": "PopupRefillLives", "coinBtn": ref("buyLifeBtn"),
+            "closeBtn": ref("refillCloseBtn"), "adBtn": ref("adLivesBtn"),
+            "hearts": [ref("heart%d" % i) for i in range(5)]}]),
         confetti(),
         obj("GiveOneLife", id="lifeFx", position=[-4, 2, 8], components=[particles(
             "#EB5757", playOnAwake=False, burstCount=20, startLifetime=0.8, startSpeed=2.5, startSize=0.25,

@@ -1,0 +1,51 @@
+// The HUD's coin and lives counter: follows the lives manager's events, shows the countdown and
+// offers the debug controls of the lives (the key C and optional buttons).
+#pragma once
+
+#include "engine/core/Reflection.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/views/BaseView.h"
+
+namespace trailtown {
+
+class CoinView : public BaseView {
+public:
+    engine::Ref<engine::ui::Text> coinCountTxt;
+    engine::Ref<engine::ui::Text> lifeCountTxt;
+    engine::Ref<engine::ui::Text> lifeFulltxt;
+    engine::Ref<engine::ui::Button> addLiveBtn;
+    engine::Ref<engine::GameObject> showFullText;
+    engine::Ref<engine::GameObject> Levelcounter;
+    engine::Ref<engine::GameObject> Plus_BTN_Obj;
+    // Debug controls; none of them is needed for play.
+    engine::Ref<engine::ui::Button> consumeBtn;
+    engine::Ref<engine::ui::Button> giveOneBtn;
+    engine::Ref<engine::ui::Button> fillBtn;
+    engine::Ref<engine::ui::Button> infiniteBtn;
+    engine::Ref<engine::ui::Button> increaseMaxBtn;
+    engine::Ref<engine::ui::Button> resetBtn;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    void InitView() override;
+
+    void UpdateCoinTxt();
+    void OnLivesChanged();
+    void OnTimeToNextLifeChanged();
+    void OnButtonConsumePressed();
+    void OnButtonGiveOnePressed();
+    void OnButtonFillPressed();
+    void OnButtonInfinitePressed();
+    void OnButtonIncreaseMaxPressed();
+    void OnButtonResetPressed();
+
+    static void Reflect(engine::Reflector<CoinView>& r);
+
+private:
+    void ShowFull(bool full);
+};
+
+}  // namespace trailtown

@@ -1,13 +1,29 @@
 #!/usr/bin/env bash
-# Runs every benchmark binary under build/bench and writes JSON next to it.
+# Runs every benchmark binary under build/bench and writes JSON next to it, then a summary of medians
+# and ratios (bench/report.py). frame_bench runs twice: on all cores and pinned to two.
 set -euo pipefail
 build="$1"
+out="$build/bench"
 found=0
-for b in "$build"/bench/*_bench; do
+run() {  # name, json file, command...
+  local name="$1" json="$2"
+  shift 2
+  echo "== $name"
+  "$@" --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
+       --benchmark_report_aggregates_only=true \
+       --benchmark_out="$json" --benchmark_out_format=json
+}
+for b in "$out"/*_bench; do
   [ -x "$b" ] || continue
   found=1
-  echo "== $(basename "$b")"
-  "$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
-       --benchmark_out="$build/bench/$(basename "$b").json" --benchmark_out_format=json
+  name="$(basename "$b")"
+  run "$name" "$out/$name.json" "$b"
+  if [ "$name" = frame_bench ]; then
+    run "$name (cores 0,1)" "$out/${name}_2cores.json" taskset -c 0,1 "$b"
+  fi
 done
-[ "$found" = 1 ] || echo "no benchmarks built yet"
+[ "$found" = 1 ] || { echo "no benchmarks built yet"; exit 0; }
+# The system interpreter has the distribution's matplotlib (python3-matplotlib) for the plot.
+py=/usr/bin/python3
+[ -x "$py" ] || py=python3
+"$py" "$(dirname "$0")/../bench/report.py" "$out" --plot "$out/ribbon-rebuild.png" | tee "$out/summary.md"

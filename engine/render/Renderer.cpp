@@ -126,4 +126,8 @@ void Renderer::EndFrame() {
     impl_->overlay.Draw(w, h, generation, impl_->whiteTexture, stats_);
 }
 
+void Renderer::Finish() {
+    if (impl_->ready) glFinish();
+}
+
 }  // namespace engine

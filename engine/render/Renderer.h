@@ -66,6 +66,9 @@ public:
     TextRenderer& Text() { return text_; }
 
     void EndFrame();
+    // Waits until the GPU (or the software rasteriser) has drawn everything submitted so far, so that a
+    // frame can be timed; the offscreen driver's Present does not wait. Nothing to wait for headless.
+    void Finish();
     const RenderStats& Stats() const { return stats_; }
 
 private:

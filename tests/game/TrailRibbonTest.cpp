@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <utility>
 #include <vector>
 
 #include "game/trail/TrailRibbon.h"
@@ -120,6 +123,48 @@ TEST(TrailRibbonTest, FewPointsAndDegenerateCapsStaySafe) {
         EXPECT_TRUE(std::isfinite(v.x) && std::isfinite(v.z));
     BuildRibbonMesh(two, 1, -3, m);
     EXPECT_TRUE(m.Validate(&error)) << error;
+}
+
+// Rebuilds reuse the caller's buffers without clearing them first: what was there before must not show.
+TEST(TrailRibbonTest, RebuildIntoUsedBuffersMatchesAFreshBuildBitForBit) {
+    auto drawn = [](int n, float lift) {
+        std::vector<Vector3> p;
+        for (int i = 0; i < n; ++i) {
+            float a = static_cast<float>(i) * 0.37f;
+            p.push_back({a, lift * std::cos(a), std::sin(a * 0.5f) * 3});
+        }
+        return p;
+    };
+    auto sameBits = [](const auto& a, const auto& b) {
+        return a.size() == b.size() &&
+               (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0);
+    };
+    std::vector<Vector3> curve;
+    engine::MeshData used;
+    used.normals.resize(3);
+    used.colors.resize(3);
+    // Long, short, growing one point at a time, level and raised: as a trail is drawn and redrawn.
+    std::vector<std::pair<int, float>> runs{{301, 0}, {40, 0},     {41, 0}, {42, 0.5f},
+                                            {3, 0},   {120, 0.2f}, {2, 0}};
+    for (auto [n, lift] : runs) {
+        for (int R : {8, 1, 0}) {
+            auto p = drawn(n, lift);
+            std::vector<Vector3> freshCurve;
+            GenerateSmoothCurve(p, 10, freshCurve);
+            GenerateSmoothCurve(p, 10, curve);
+            ASSERT_TRUE(sameBits(freshCurve, curve)) << n << " points";
+            if (lift == 0)
+                for (Vector3& q : curve)
+                    q.y = 0;
+            engine::MeshData fresh;
+            BuildRibbonMesh(curve, 0.8f, R, fresh);
+            BuildRibbonMesh(curve, 0.8f, R, used);
+            EXPECT_TRUE(sameBits(fresh.positions, used.positions)) << n << " points, R " << R;
+            EXPECT_TRUE(sameBits(fresh.uvs, used.uvs)) << n << " points, R " << R;
+            EXPECT_TRUE(sameBits(fresh.indices, used.indices)) << n << " points, R " << R;
+            EXPECT_TRUE(used.normals.empty() && used.colors.empty());
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,131 @@
+#!/usr/bin/env python3
+"""Medians and ratios from the benchmark JSON files of one `make bench` run, as a Markdown table.
+
+usage: report.py BUILD/bench [--plot FILE.png]
+"""
+import json
+import os
+import sys
+
+FRAME_MS = 1000.0 / 60.0
+
+
+def load(folder, name):
+    path = os.path.join(folder, name + ".json")
+    if not os.path.exists(path):
+        return {}, {}
+    with open(path) as f:
+        data = json.load(f)
+    medians = {}
+    for b in data.get("benchmarks", []):
+        if b.get("aggregate_name") == "median" or b.get("run_type") == "iteration":
+            key = b["run_name"]
+            if b.get("error_occurred"):
+                continue
+            if key in medians and b.get("aggregate_name") != "median":
+                continue
+            medians[key] = b
+    return medians, data.get("context", {})
+
+
+def ms(b):
+    scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b["time_unit"]]
+    return b["real_time"] * scale
+
+
+def row(what, value, ratio, target, met):
+    return f"| {what} | {value} | {ratio} | {target} | {'yes' if met else 'NO'} |"
+
+
+def main():
+    folder = sys.argv[1]
+    plot = sys.argv[sys.argv.index("--plot") + 1] if "--plot" in sys.argv else None
+    rows = []
+    ribbon, ctx = load(folder, "ribbon_bench")
+    points = []
+    for n in (2, 50, 150, 301):
+        r = ribbon.get(f"BM_RibbonRebuild/{n}")
+        p = ribbon.get(f"BM_PlainWrite/{n}")
+        b = ribbon.get(f"BM_RibbonRebuildBefore/{n}")
+        if not r or not p:
+            continue
+        ratio = ms(r) / ms(p)
+        allocs = r.get("allocsPerRebuild", float("nan"))
+        before = f", before {ms(b) * 1e3:.1f} µs" if b else ""
+        target = "≤ 1.5, 0 allocs" if n == 301 else "(0 allocs)"
+        met = allocs == 0 and (ratio <= 1.5 or n != 301)
+        rows.append(row(f"Ribbon rebuild, {n} points", f"{ms(r) * 1e3:.1f} µs (plain {ms(p) * 1e3:.1f} µs{before}); "
+                        f"{allocs:g} allocs", f"{ratio:.2f}", target, met))
+        points.append((n, ms(r) * 1e3, ms(p) * 1e3, ms(b) * 1e3 if b else None))
+
+    scene, _ = load(folder, "scene_bench")
+    for key, label in (("BM_SceneLoadCold/manual_time", "GamePlay load, cold (new world)"),
+                       ("BM_SceneReloadWarm/manual_time", "GamePlay reload, warm")):
+        if key in scene:
+            t = ms(scene[key])
+            rows.append(row(label, f"{t:.2f} ms", f"{t / FRAME_MS:.2f} frame", "≤ 0.5 frame", t / FRAME_MS <= 0.5))
+
+    start, _ = load(folder, "start_bench")
+    base = next((v for k, v in start.items() if k.startswith("BM_StartSdlBaseline")), None)
+    game = next((v for k, v in start.items() if k.startswith("BM_StartToFirstFrame")), None)
+    if base and game:
+        ratio = ms(game) / ms(base)
+        rows.append(row("Cold start to first frame (headless)", f"{ms(game):.1f} ms (SDL baseline {ms(base):.1f} ms)",
+                        f"{ratio:.1f}×", "≤ 3×", ratio <= 3))
+
+    for suffix, label, fps_target in (("", "all cores", 60), ("_2cores", "cores 0,1", 30)):
+        frame, _ = load(folder, "frame_bench" + suffix)
+        def find(prefix):
+            return next((v for k, v in frame.items() if k.startswith(prefix)), None)
+
+        ref = find("BM_ReferenceBoxes")
+        for key, scene_name in (("BM_DemoFrameWithRendering", "Demo"), ("BM_GamePlayFrameWithRendering", "GamePlay")):
+            b = find(key)
+            if not b:
+                continue
+            t = ms(b)
+            split = f"sim {b['simMs']:.2f} + submit {b['submitMs']:.2f} + wait {b['waitMs']:.2f} ms, p95 {b['p95Ms']:.1f}"
+            if ref:
+                ratio = t / ms(ref)
+                rows.append(row(f"{scene_name} frame, {label}", f"{t:.2f} ms ({split}); boxes {ms(ref):.2f} ms",
+                                f"{ratio:.2f}", "≤ 1.0", ratio <= 1.0))
+            cpu = b.get("submitCpuMs", float("nan"))
+            rows.append(row(f"{scene_name} submission, {label}", f"{b['submitMs']:.2f} ms wall, {cpu:.2f} ms CPU",
+                            "-", "≤ 3 ms", b["submitMs"] <= 3))
+            rows.append(row(f"{scene_name} frame rate, {label}", f"{1000 / t:.0f} fps", "-", f"≥ {fps_target} fps",
+                            1000 / t >= fps_target))
+
+    print("| What | Median | Ratio | Target | Met |")
+    print("|---|---|---|---|---|")
+    for r in rows:
+        print(r)
+    if ctx:
+        print(f"\n{ctx.get('host_name', '?')}: {ctx.get('num_cpus', '?')} CPUs at {ctx.get('mhz_per_cpu', '?')} MHz, "
+              f"load {', '.join(f'{x:.1f}' for x in ctx.get('load_avg', []))}; run {ctx.get('date', '?')}")
+
+    if plot and points:
+        try:
+            import matplotlib
+        except ImportError:
+            print("\n(no plot: python3-matplotlib is not installed)")
+            return
+        matplotlib.use("Agg")
+        import matplotlib.pyplot as plt
+        fig, ax = plt.subplots(figsize=(6, 4))
+        ns = [p[0] for p in points]
+        ax.plot(ns, [p[1] for p in points], "o-", label="rebuild (now)")
+        if all(p[3] is not None for p in points):
+            ax.plot(ns, [p[3] for p in points], "s--", label="rebuild (before)")
+        ax.plot(ns, [p[2] for p in points], "^:", label="plain write of the same bytes")
+        ax.plot(ns, [1.5 * p[2] for p in points], color="grey", linewidth=0.8, label="target: 1.5 × plain")
+        ax.set_xlabel("drawn trail points")
+        ax.set_ylabel("µs per rebuild (median)")
+        ax.set_title("Trail ribbon rebuild")
+        ax.grid(alpha=0.3)
+        ax.legend()
+        fig.tight_layout()
+        fig.savefig(plot, dpi=110)
+
+
+if __name__ == "__main__":
+    main()

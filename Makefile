@@ -4,7 +4,7 @@ BUILD_ASAN ?= build-asan
 JOBS       ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all setup configure build run test sanitize bench format clean
+.PHONY: all setup configure build run test sanitize bench format clean fuzz
 
 all: build
 
@@ -35,6 +35,13 @@ sanitize: setup $(BUILD_ASAN)/build.ninja
 
 bench: build
 	@bash scripts/bench.sh $(BUILD)
+
+# Fuzz every parser of outside data for FUZZ_SECONDS each (default 60), in build-fuzz/ (clang, libFuzzer).
+fuzz: setup
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DTRAILTOWN_FUZZ=ON -DTRAILTOWN_BENCH=OFF $(CMAKE_FLAGS)
+	cmake --build build-fuzz -j $(JOBS) --target fuzz_targets
+	bash tests/fuzz/run.sh build-fuzz $(or $(FUZZ_SECONDS),60)
 
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i

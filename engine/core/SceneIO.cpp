@@ -28,6 +28,12 @@ struct Fixup {
     std::string path;
 };
 
+struct ParsedScene {
+    std::string file;
+    std::string text;
+    json doc;
+};
+
 std::string LineColumn(std::string_view text, std::size_t byte) {
     std::size_t line = 1, col = 1;
     for (std::size_t i = 0; i < byte && i < text.size(); ++i) {
@@ -49,14 +55,23 @@ public:
 
     SceneData Run(std::string_view text, bool isTemplate) {
         SceneData out;
-        json doc;
+        // Parsing is most of a reload (GamePlay is ~300 KB of JSON), so the last scene's document is
+        // kept and reused while the file's text is unchanged; templates are cached as objects already.
+        auto* last = isTemplate ? nullptr : static_cast<ParsedScene*>(templates_.LastParsedScene().get());
+        bool reused = last && last->file == file_ && last->text == text;
+        json parsed;
         try {
-            doc = json::parse(text.begin(), text.end());
+            if (!reused) parsed = json::parse(text.begin(), text.end());
         } catch (const json::parse_error& e) {
             out.error = file_ + ":" + LineColumn(text, e.byte > 0 ? e.byte - 1 : 0) +
                         ": syntax error: " + ParseMessage(e.what());
             return out;
+        } catch (const json::exception& e) {
+            // Not only syntax: a number too large for a double (1e400) is an out_of_range error.
+            out.error = file_ + ": " + ParseMessage(e.what());
+            return out;
         }
+        const json& doc = reused ? last->doc : parsed;
         try {
             if (isTemplate) {
                 ReadObject(doc, "", nullptr);
@@ -77,10 +92,15 @@ public:
         }
         out.ok = true;
         out.objects = std::move(objects_);
+        if (!isTemplate && !reused)
+            templates_.LastParsedScene() =
+                std::make_shared<ParsedScene>(ParsedScene{file_, std::string(text), std::move(parsed)});
         return out;
     }
 
 private:
+    static constexpr int MAX_DEPTH = 64;
+
     [[noreturn]] void Fail(const std::string& path, const std::string& message) const {
         throw LoadError{file_ + ": " + (path.empty() ? "/" : path) + ": " + message};
     }
@@ -91,7 +111,10 @@ private:
         return pos == std::string::npos ? what : what.substr(pos + 2);
     }
 
-    void ReadObject(const json& j, const std::string& path, GameObject* parent) {
+    void ReadObject(const json& j, const std::string& path, GameObject* parent, int depth = 0) {
+        // Real trees are a few levels deep; a hostile one must not overflow the stack.
+        if (depth > MAX_DEPTH)
+            Fail(path, "objects nested too deeply (more than " + std::to_string(MAX_DEPTH) + " levels)");
         if (!j.is_object()) Fail(path, "expected an object");
         static const char* KEYS[] = {"id",       "name",  "tag",       "active",     "position",
                                      "rotation", "scale", "transform", "components", "children"};
@@ -161,7 +184,7 @@ private:
         if (auto ch = j.find("children"); ch != j.end()) {
             if (!ch->is_array()) Fail(path + "/children", "expected a list");
             for (std::size_t i = 0; i < ch->size(); ++i)
-                ReadObject((*ch)[i], path + "/children/" + std::to_string(i), go);
+                ReadObject((*ch)[i], path + "/children/" + std::to_string(i), go, depth + 1);
         }
     }
 

@@ -24,7 +24,12 @@ public:
     // A root object not in any scene, to build a template by hand (tests, tools).
     static std::unique_ptr<GameObject> NewObject(std::string name);
 
+    // The last scene file read, parsed, so that reloading it unchanged skips the parse (SceneIO's;
+    // type-erased to keep JSON out of this header).
+    std::shared_ptr<void>& LastParsedScene() { return lastParsedScene_; }
+
 private:
+    std::shared_ptr<void> lastParsedScene_;
     std::map<std::string, std::vector<std::unique_ptr<GameObject>>> templates_;
     std::set<std::string> loading_;
 };

@@ -146,12 +146,32 @@ Status CheckHeader(sqlite3* db, const std::string& path) {
     if (::stat(path.c_str(), &st) != 0)
         return {Status::Failed, std::string("cannot stat: ") + std::strerror(errno)};
     if (st.st_size == 0) return {};
-    char head[sizeof(kMagic)] = {};
+    char head[20] = {};
     int rc = file->pMethods->xRead(file, head, sizeof(head), 0);
-    if (rc == SQLITE_OK && std::memcmp(head, kMagic, sizeof(kMagic)) == 0) return {};
+    if (rc == SQLITE_OK && std::memcmp(head, kMagic, sizeof(kMagic)) == 0) {
+        // A write version above 2 makes SQLite open the file read-only: every save would fail on it.
+        if (static_cast<unsigned char>(head[18]) > 2)
+            return {Status::Corrupt, "file format write version " +
+                                         std::to_string(static_cast<unsigned char>(head[18])) +
+                                         " cannot be written"};
+        return {};
+    }
     if (rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ)
         return {Status::Failed, "cannot read the file header"};
     return {Status::Corrupt, "file is not a database (no SQLite header)"};
+}
+
+// SQLite answers a plain SQLITE_ERROR for files it cannot make sense of ("unsupported file format", a
+// schema it cannot parse): a verdict on the contents like SQLITE_CORRUPT. Left as a failure, every later
+// save would fail on it and progress would never be written. The integrity check of a small damaged file
+// can also end in SQLITE_NOMEM or SQLITE_TOOBIG (a record claiming a huge size); `checking` counts those too.
+Status ContentStatus(sqlite3* db, std::string_view what, bool checking = false) {
+    int code = sqlite3_extended_errcode(db);
+    Status s = FromCode(db, code, what);
+    int primary = code & 0xff;
+    if (primary == SQLITE_ERROR || (checking && (primary == SQLITE_NOMEM || primary == SQLITE_TOOBIG)))
+        s.kind = Status::Corrupt;
+    return s;
 }
 
 // Checks that `db` is a sound SQLite file and, when it holds a `prefs` table, that the table is ours.
@@ -160,10 +180,11 @@ Status CheckFile(sqlite3* db, const std::string& path, bool* hasTable) {
     *hasTable = false;
     {
         Stmt stmt;
-        Status s = Prepare(db, "PRAGMA quick_check(1)", stmt);
-        if (!s.ok()) return s;
+        const char* sql = "PRAGMA quick_check(1)";
+        if (sqlite3_prepare_v2(db, sql, -1, &stmt.handle, nullptr) != SQLITE_OK)
+            return ContentStatus(db, sql, true);
         int rc = sqlite3_step(stmt.handle);
-        if (rc != SQLITE_ROW) return FromCode(db, sqlite3_extended_errcode(db), "integrity check");
+        if (rc != SQLITE_ROW) return ContentStatus(db, "integrity check", true);
         const unsigned char* verdict = sqlite3_column_text(stmt.handle, 0);
         if (!verdict || std::strcmp(reinterpret_cast<const char*>(verdict), "ok") != 0) {
             return {Status::Corrupt, std::string("integrity check: ") +
@@ -174,17 +195,25 @@ Status CheckFile(sqlite3* db, const std::string& path, bool* hasTable) {
     std::string kind;
     {
         Stmt stmt;
-        Status s = Prepare(db, "SELECT type FROM sqlite_master WHERE name = 'prefs'", stmt);
-        if (!s.ok()) return s;
+        const char* sql = "SELECT type FROM sqlite_master WHERE name = 'prefs'";
+        if (sqlite3_prepare_v2(db, sql, -1, &stmt.handle, nullptr) != SQLITE_OK)
+            return ContentStatus(db, sql);
         int rc = sqlite3_step(stmt.handle);
         if (rc == SQLITE_ROW) {
             const unsigned char* t = sqlite3_column_text(stmt.handle, 0);
             kind = t ? reinterpret_cast<const char*>(t) : "";
         } else if (rc != SQLITE_DONE) {
-            return FromCode(db, sqlite3_extended_errcode(db), "reading the schema");
+            return ContentStatus(db, "reading the schema");
         }
     }
-    if (kind.empty()) return {};
+    if (kind.empty()) {
+        // SQLite names tables by their CREATE text; a sqlite_master row naming it otherwise ("pRefs") is
+        // damage. Left alone, saves would go to a table that the next open never reads.
+        Stmt probe;
+        if (sqlite3_prepare_v2(db, "SELECT 1 FROM prefs", -1, &probe.handle, nullptr) == SQLITE_OK)
+            return {Status::Corrupt, "damaged schema: a 'prefs' table that sqlite_master does not name"};
+        return {};
+    }
     if (kind != "table")
         return {Status::Corrupt, "not a prefs store: 'prefs' is a " + kind + ", not a table"};
     // The statements we run must fit the table as it is.
@@ -197,6 +226,37 @@ Status CheckFile(sqlite3* db, const std::string& path, bool* hasTable) {
             if ((code & 0xff) == SQLITE_ERROR) s.kind = Status::Corrupt;
             return s;
         }
+    }
+    // Fitting is not enough: a typed value column turns saved texts into numbers, a trigger can undo a
+    // save. Either way a save would report ok and the next open would not give the value back.
+    {
+        Stmt stmt;
+        const char* sql = "SELECT name, type FROM pragma_table_info('prefs')";
+        if (sqlite3_prepare_v2(db, sql, -1, &stmt.handle, nullptr) != SQLITE_OK)
+            return ContentStatus(db, sql);
+        static const char* const COLUMNS[][2] = {{"key", "TEXT"}, {"type", "TEXT"}, {"value", ""}};
+        int n = 0;
+        int rc;
+        while ((rc = sqlite3_step(stmt.handle)) == SQLITE_ROW) {
+            const unsigned char* name = sqlite3_column_text(stmt.handle, 0);
+            const unsigned char* type = sqlite3_column_text(stmt.handle, 1);
+            bool same = n < 3 && name && type &&
+                        std::strcmp(reinterpret_cast<const char*>(name), COLUMNS[n][0]) == 0 &&
+                        std::strcmp(reinterpret_cast<const char*>(type), COLUMNS[n][1]) == 0;
+            if (!same) return {Status::Corrupt, "not a prefs store (table 'prefs' has other columns)"};
+            ++n;
+        }
+        if (rc != SQLITE_DONE) return ContentStatus(db, "reading the table's columns");
+        if (n != 3) return {Status::Corrupt, "not a prefs store (table 'prefs' has other columns)"};
+    }
+    {
+        Stmt stmt;
+        const char* sql = "SELECT 1 FROM sqlite_master WHERE type = 'trigger'";
+        if (sqlite3_prepare_v2(db, sql, -1, &stmt.handle, nullptr) != SQLITE_OK)
+            return ContentStatus(db, sql);
+        int rc = sqlite3_step(stmt.handle);
+        if (rc == SQLITE_ROW) return {Status::Corrupt, "not a prefs store (it has triggers)"};
+        if (rc != SQLITE_DONE) return ContentStatus(db, "reading the schema");
     }
     *hasTable = true;
     return {};
@@ -597,99 +657,110 @@ SaveResult PrefsStore::Save() {
     };
 
     std::string notice;
-    Db db;
-    std::string error;
-    FileState state = Probe(path_, &error);
-    if (state == FileState::Error) return fail({Status::Failed, error});
-    if (state == FileState::Present) {
-        bool hasTable = false;
-        Status s = OpenDb(path_, false, db);
-        if (s.ok()) s = CheckFile(db.handle, path_, &hasTable);
-        if (s.kind == Status::Failed) return fail(s);
-        if (s.kind == Status::Corrupt) {
-            db.Close();
-            std::string movedTo;
-            std::string moveError;
-            std::string what = Quote(path_) + " is corrupt or not a prefs store (" + s.message + ")";
-            if (!MoveAside(path_, &movedTo, &moveError)) {
-                return fail({Status::Corrupt,
-                             what + " and could not be moved aside (" + moveError + "); not overwriting it"});
-            }
-            // The live file is gone: everything in memory must go to the fresh one, even if this save fails.
-            for (const auto& [key, entry] : values_)
-                dirty_.insert(key);
-            deleted_.clear();
-            clearAll_ = false;
-            notice = "prefs: " + what + "; moved it aside to " + Quote(movedTo) + " and wrote a fresh file";
-            Log::Warning(notice);
+    // Moves the corrupt file aside; everything in memory then goes to the fresh one, even if this save fails.
+    auto moveAside = [&](const Status& s) -> bool {
+        std::string movedTo;
+        std::string moveError;
+        std::string what = Quote(path_) + " is corrupt or not a prefs store (" + s.message + ")";
+        if (!MoveAside(path_, &movedTo, &moveError)) {
+            notice = what + " and could not be moved aside (" + moveError + "); not overwriting it";
+            return false;
         }
-    }
-    if (!db) {
-        Status s = OpenDb(path_, true, db);
-        if (!s.ok()) return fail(s);
-    }
-    sqlite3* h = db.handle;
-
-    // Rollback journal + synchronous=FULL: a committed save is on disk, a torn one is undone on next open.
-    sqlite3_exec(h, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
-    Status s = Exec(h, "PRAGMA synchronous=FULL");
-    if (s.ok()) s = Exec(h, "BEGIN IMMEDIATE");
-    if (!s.ok()) return fail(s);
-
-    auto write = [&]() -> Status {
-        bool hasTable = false;
-        {
-            Stmt stmt;
-            Status st = Prepare(h, "SELECT 1 FROM sqlite_master WHERE name = 'prefs'", stmt);
-            if (!st.ok()) return st;
-            int rc = sqlite3_step(stmt.handle);
-            if (rc == SQLITE_ROW)
-                hasTable = true;
-            else if (rc != SQLITE_DONE)
-                return FromCode(h, sqlite3_extended_errcode(h), "reading the schema");
-        }
-        if (!hasTable) {
-            Status st = Exec(h, CREATE_TABLE);
-            if (st.ok()) st = Exec(h, ("PRAGMA user_version=" + std::to_string(SCHEMA_VERSION)).c_str());
-            if (st.ok()) st = Exec(h, (std::string("PRAGMA application_id=") + APPLICATION_ID).c_str());
-            if (!st.ok()) return st;
-        }
-        if (clearAll_) {
-            Status st = Exec(h, DELETE_ALL);
-            if (!st.ok()) return st;
-        }
-        if (!deleted_.empty()) {
-            Stmt del;
-            Status st = Prepare(h, DELETE_ONE, del);
-            if (!st.ok()) return st;
-            for (const std::string& key : deleted_) {
-                sqlite3_reset(del.handle);
-                int rc =
-                    sqlite3_bind_text(del.handle, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-                if (rc == SQLITE_OK) rc = sqlite3_step(del.handle);
-                if (rc != SQLITE_DONE) return FromCode(h, sqlite3_extended_errcode(h), "deleting");
-            }
-        }
-        if (!dirty_.empty()) {
-            Stmt up;
-            Status st = Prepare(h, UPSERT, up);
-            if (!st.ok()) return st;
-            for (const std::string& key : dirty_) {
-                auto it = values_.find(key);
-                if (it == values_.end()) continue;
-                sqlite3_reset(up.handle);
-                int rc = PrefsRowCodec::Bind(up.handle, key, it->second);
-                if (rc == SQLITE_OK) rc = sqlite3_step(up.handle);
-                if (rc != SQLITE_DONE) return FromCode(h, sqlite3_extended_errcode(h), "writing");
-            }
-        }
-        return Exec(h, "COMMIT");
+        for (const auto& [key, entry] : values_)
+            dirty_.insert(key);
+        deleted_.clear();
+        clearAll_ = false;
+        notice = "prefs: " + what + "; moved it aside to " + Quote(movedTo) + " and wrote a fresh file";
+        Log::Warning(notice);
+        return true;
     };
+    // A file can pass the check and still show its damage only when written: then once more, on a fresh file.
+    for (int attempt = 0;; ++attempt) {
+        Db db;
+        std::string error;
+        FileState state = Probe(path_, &error);
+        if (state == FileState::Error) return fail({Status::Failed, error});
+        if (state == FileState::Present) {
+            bool hasTable = false;
+            Status s = OpenDb(path_, false, db);
+            if (s.ok()) s = CheckFile(db.handle, path_, &hasTable);
+            if (s.kind == Status::Failed) return fail(s);
+            if (s.kind == Status::Corrupt) {
+                db.Close();
+                if (!moveAside(s)) return fail({Status::Corrupt, notice});
+            }
+        }
+        if (!db) {
+            Status s = OpenDb(path_, true, db);
+            if (!s.ok()) return fail(s);
+        }
+        sqlite3* h = db.handle;
 
-    s = write();
-    if (!s.ok()) {
-        if (!sqlite3_get_autocommit(h)) sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
-        return fail(s);
+        // Rollback journal + synchronous=FULL: a committed save is on disk, a torn one undone on next open.
+        sqlite3_exec(h, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+        Status s = Exec(h, "PRAGMA synchronous=FULL");
+        if (s.ok()) s = Exec(h, "BEGIN IMMEDIATE");
+        if (!s.ok()) return fail(s);
+
+        auto write = [&]() -> Status {
+            bool hasTable = false;
+            {
+                Stmt stmt;
+                Status st = Prepare(h, "SELECT 1 FROM sqlite_master WHERE name = 'prefs'", stmt);
+                if (!st.ok()) return st;
+                int rc = sqlite3_step(stmt.handle);
+                if (rc == SQLITE_ROW)
+                    hasTable = true;
+                else if (rc != SQLITE_DONE)
+                    return ContentStatus(h, "reading the schema");
+            }
+            if (!hasTable) {
+                Status st = Exec(h, CREATE_TABLE);
+                if (st.ok()) st = Exec(h, ("PRAGMA user_version=" + std::to_string(SCHEMA_VERSION)).c_str());
+                if (st.ok()) st = Exec(h, (std::string("PRAGMA application_id=") + APPLICATION_ID).c_str());
+                if (!st.ok()) return st;
+            }
+            if (clearAll_) {
+                Status st = Exec(h, DELETE_ALL);
+                if (!st.ok()) return st;
+            }
+            if (!deleted_.empty()) {
+                Stmt del;
+                Status st = Prepare(h, DELETE_ONE, del);
+                if (!st.ok()) return st;
+                for (const std::string& key : deleted_) {
+                    sqlite3_reset(del.handle);
+                    int rc = sqlite3_bind_text(del.handle, 1, key.data(), static_cast<int>(key.size()),
+                                               SQLITE_STATIC);
+                    if (rc == SQLITE_OK) rc = sqlite3_step(del.handle);
+                    if (rc != SQLITE_DONE) return ContentStatus(h, "deleting");
+                }
+            }
+            if (!dirty_.empty()) {
+                Stmt up;
+                Status st = Prepare(h, UPSERT, up);
+                if (!st.ok()) return st;
+                for (const std::string& key : dirty_) {
+                    auto it = values_.find(key);
+                    if (it == values_.end()) continue;
+                    sqlite3_reset(up.handle);
+                    int rc = PrefsRowCodec::Bind(up.handle, key, it->second);
+                    if (rc == SQLITE_OK) rc = sqlite3_step(up.handle);
+                    if (rc != SQLITE_DONE) return ContentStatus(h, "writing");
+                }
+            }
+            return Exec(h, "COMMIT");
+        };
+
+        s = write();
+        if (!s.ok()) {
+            if (!sqlite3_get_autocommit(h)) sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
+            if (s.kind != Status::Corrupt || attempt > 0) return fail(s);
+            db.Close();
+            if (!moveAside(s)) return fail({Status::Corrupt, notice});
+            continue;
+        }
+        break;
     }
     dirty_.clear();
     deleted_.clear();

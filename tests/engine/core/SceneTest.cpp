@@ -190,6 +190,32 @@ TEST_F(SceneTest, AFailedLoadKeepsTheCurrentScene) {
     EXPECT_NE(log.Messages(LogType::Error)[0].find("unknown component type 'Nope'"), std::string::npos);
 }
 
+// A reload of an unchanged file reuses its parse; a changed file must be read again.
+TEST_F(SceneTest, ReloadingGivesFreshObjectsAndFollowsAChangedFile) {
+    WriteContent("scenes/A.json", SAMPLE_SCENE);
+    std::string error;
+    ASSERT_TRUE(W().LoadSceneNow("A", &error)) << error;
+    GameObject* first = GameObject::Find("Root");
+    ASSERT_NE(first, nullptr);
+    first->GetComponent<Sample>()->count = 99;
+    ASSERT_TRUE(W().LoadSceneNow("A", &error)) << error;
+    Step();
+    GameObject* again = GameObject::Find("Root");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->GetComponent<Sample>()->count, 7);
+    GameObject* kid = again->GetComponent<Sample>()->other.Get();
+    ASSERT_NE(kid, nullptr);
+    EXPECT_EQ(kid->transform->GetParent(), again->transform);
+
+    WriteContent("scenes/A.json", R"({"objects": [{"name": "Changed"}]})");
+    ASSERT_TRUE(W().LoadSceneNow("A", &error)) << error;
+    EXPECT_NE(GameObject::Find("Changed"), nullptr);
+    EXPECT_EQ(GameObject::Find("Root"), nullptr);
+    WriteContent("scenes/A.json", R"({"objects": [{"name": "Changed"}]}  x)");
+    EXPECT_FALSE(W().LoadSceneNow("A", &error));
+    EXPECT_NE(error.find("syntax error"), std::string::npos) << error;
+}
+
 struct BadSceneCase {
     const char* name;
     const char* json;

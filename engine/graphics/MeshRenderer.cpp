@@ -30,6 +30,11 @@ Material& MeshRenderer::GetMaterial() {
     return *sharedMaterial;
 }
 
+MeshFilter* MeshRenderer::Filter() {
+    if (!filter_) filter_ = Ref<MeshFilter>(GetComponent<MeshFilter>());
+    return filter_.Get();
+}
+
 void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> m) {
     sharedMaterial = std::move(m);
     owned_ = false;

@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class MeshFilter;
+
 class MeshRenderer : public Component {
 public:
     std::string material;  // asset name, content/materials/<name>.json
@@ -28,6 +30,8 @@ public:
     // This object's own material (copied from the shared one on first call).
     Material& GetMaterial();
     void SetSharedMaterial(std::shared_ptr<Material> m);
+    // The object's MeshFilter, looked up once rather than every frame.
+    MeshFilter* Filter();
 
     static void Reflect(Reflector<MeshRenderer>& r) {
         r.Field("material", &MeshRenderer::material)
@@ -38,6 +42,7 @@ public:
 
 private:
     bool owned_ = false;
+    Ref<MeshFilter> filter_;
 };
 
 void RegisterGraphicsTypes();

@@ -64,7 +64,7 @@ void RenderSystem::SubmitScene(Renderer& renderer) {
         renderer.Submit(p->GetMesh(), *particleMaterial_, Matrix4x4::Identity());
     }
     for (MeshRenderer* r : renderers_) {
-        MeshFilter* f = r->GetComponent<MeshFilter>();
+        MeshFilter* f = r->Filter();
         if (!f || !f->sharedMesh || !r->sharedMaterial) continue;
         Matrix4x4 model = r->transform->LocalToWorldMatrix();
         renderer.Submit(*f->sharedMesh, *r->sharedMaterial, model);

@@ -24,7 +24,18 @@ bool ReadFile(const std::string& path, std::string& bytes) {
         Log::Error("audio: cannot load clip " + path + ": not a readable file");
         return false;
     }
-    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    // One read of the whole file: the music clip is megabytes, and a character at a time showed at start-up.
+    auto size = std::filesystem::file_size(path, ec);
+    if (ec) {
+        Log::Error("audio: cannot load clip " + path + ": not a readable file");
+        return false;
+    }
+    bytes.resize(static_cast<size_t>(size));
+    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!file) {
+        Log::Error("audio: cannot load clip " + path + ": read error");
+        return false;
+    }
     if (bytes.empty()) {
         Log::Error("audio: cannot load clip " + path + ": the file is empty");
         return false;

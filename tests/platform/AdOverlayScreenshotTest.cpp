@@ -27,14 +27,7 @@ constexpr Color ROAD = Color::FromHex(0xD9D4CC);
 class AdOverlayScreenshotTest : public AdOverlayTest {
 protected:
     static void SetUpTestSuite() {
-        engine::test::UseOffscreenVideo();
-        DeviceOptions options;
-        options.title = "ad overlay";
-        options.width = W_PX;
-        options.height = H_PX;
-        options.hidden = true;
-        device_ = std::make_unique<GraphicsDevice>(options);
-        renderer_ = std::make_unique<Renderer>(*device_);
+        engine::test::OpenOffscreen("ad overlay", W_PX, H_PX, device_, renderer_);
     }
     static void TearDownTestSuite() {
         renderer_.reset();

@@ -58,20 +58,24 @@ inline void UseOffscreenVideo() {
     PinGlDriver();
 }
 
+// A small hidden window on the offscreen driver and its renderer, for a suite that draws.
+inline void OpenOffscreen(const char* title, int width, int height, std::unique_ptr<GraphicsDevice>& device,
+                          std::unique_ptr<Renderer>& renderer) {
+    UseOffscreenVideo();
+    DeviceOptions options;
+    options.title = title;
+    options.width = width;
+    options.height = height;
+    options.hidden = true;
+    device = std::make_unique<GraphicsDevice>(options);
+    renderer = std::make_unique<Renderer>(*device);
+}
+
 class GpuTest : public ::testing::Test {
 protected:
     static constexpr int SIZE = 128;
 
-    static void SetUpTestSuite() {
-        UseOffscreenVideo();
-        DeviceOptions options;
-        options.title = "render test";
-        options.width = SIZE;
-        options.height = SIZE;
-        options.hidden = true;
-        device_ = std::make_unique<GraphicsDevice>(options);
-        renderer_ = std::make_unique<Renderer>(*device_);
-    }
+    static void SetUpTestSuite() { OpenOffscreen("render test", SIZE, SIZE, device_, renderer_); }
     static void TearDownTestSuite() {
         renderer_.reset();
         device_.reset();

@@ -6,6 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRenderer.h"
+#include "tests/engine/render/RenderTestSupport.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
 namespace uitest {
@@ -19,16 +20,7 @@ struct Rgb {
 
 class UiRendererTest : public UiTest {
 protected:
-    static void SetUpTestSuite() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        DeviceOptions options;
-        options.title = "ui test";
-        options.width = SIZE;
-        options.height = SIZE;
-        options.hidden = true;
-        device_ = std::make_unique<GraphicsDevice>(options);
-        renderer_ = std::make_unique<Renderer>(*device_);
-    }
+    static void SetUpTestSuite() { engine::test::OpenOffscreen("ui test", SIZE, SIZE, device_, renderer_); }
     static void TearDownTestSuite() {
         renderer_.reset();
         device_.reset();

@@ -19,6 +19,8 @@ void TweenAnimation::Reflect(Reflector<TweenAnimation>& r) {
         .Field("loops", &TweenAnimation::loops)
         .Field("loopType", &TweenAnimation::loopType)
         .Field("id", &TweenAnimation::id)
+        // Scene files keep a component's "id" for references to it, so data names the tween's id here.
+        .Field("animationId", &TweenAnimation::id)
         .Field("autoPlay", &TweenAnimation::autoPlay)
         .Field("autoKill", &TweenAnimation::autoKill)
         .Field("isRelative", &TweenAnimation::isRelative)

@@ -22,7 +22,7 @@ public:
     Ease easeType = Ease::OutQuad;
     int loops = 1;
     LoopType loopType = LoopType::Restart;
-    std::string id;
+    std::string id;  // "animationId" in scene data, where "id" names the component
     bool autoPlay = true;
     bool autoKill = true;
     bool isRelative = false;

@@ -1,10 +1,14 @@
 #include "game/obstacles/ObstacleController.h"
 
+#include <cmath>
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/text/Format.h"
 #include "engine/tween/Tweens.h"
 #include "game/sound/Sound_Manager.h"
 #include "game/trail/Trail.h"
@@ -14,6 +18,14 @@ namespace trailtown {
 using engine::Log;
 using engine::Vector3;
 
+namespace {
+
+bool UsableRate(float v) {
+    return std::isfinite(v) && v > 0;
+}
+
+}  // namespace
+
 Trail* ObstacleController::GetTrail() const {
     return trail.Get();
 }
@@ -22,7 +34,22 @@ void ObstacleController::Awake() {
     collider = GetComponent<engine::Collider>();
 }
 
+// A rate of zero would make the drawn move last for ever and the route jump to its end at once.
+void ObstacleController::CheckTuning() {
+    if (!UsableRate(speed)) {
+        Log::Error(
+            engine::Format("Bulldozer '{0}': speed {1} must be above 0; using 7", gameObject->name, speed));
+        speed = DEFAULT_SPEED;
+    }
+    if (!UsableRate(Speed_Duration)) {
+        Log::Error(engine::Format("Bulldozer '{0}': Speed_Duration {1} must be above 0; using 2",
+                                  gameObject->name, Speed_Duration));
+        Speed_Duration = DEFAULT_ROUTE_SPEED;
+    }
+}
+
 void ObstacleController::Start() {
+    CheckTuning();
     initialPosition = transform->GetPosition();
     initialRotation = transform->GetRotation();
     if (!trailPrefab) {
@@ -33,7 +60,7 @@ void ObstacleController::Start() {
         if (trail)
             trail->Init1(this, plane);
         else
-            Log::Error("Bulldozer trail template has no Trail");
+            Log::Error("Bulldozer '" + gameObject->name + "': trail template has no Trail");
     }
     IsCollide = false;
 }
@@ -65,6 +92,7 @@ void ObstacleController::MoveAlongPoints2(const std::vector<Vector3>& points) {
     transform->SetPosition(initialPosition);
     isOnStartPosition = false;
     float y = transform->GetPosition().y;
+    // The doubled ends only steer the spline, so the move runs exactly from the first to the last point.
     std::vector<Vector3> path;
     path.reserve(points.size() + 2);
     path.push_back({points.front().x, y, points.front().z});
@@ -87,29 +115,40 @@ void ObstacleController::Tap_To_Move() {
     Log::Info("Ready To Move On Path ================= ");
     if (IS_Running || !IsCollide) return;
     Log::Info("Start Movement ================= ");
-    IS_Running = true;
-    if (Sound_Manager::instance) Sound_Manager::instance->Horn_Sound();
     std::vector<Vector3> wayPoints;
     if (Path_Parent_Obj)
         for (engine::Transform* child : Path_Parent_Obj->Children())
             wayPoints.push_back(child->GetPosition());
-    engine::Tweens::PathMove(transform, wayPoints, Speed_Duration, pathtype, 10)
-        .SetSpeedBased(true)
-        .SetEase(engine::Ease::Linear)
-        .SetLookAt(0.001f);
+    if (wayPoints.empty()) {
+        Log::Error("Bulldozer '" + gameObject->name +
+                   "' has no route way-points (Path_Parent_Obj); it stays");
+        return;
+    }
+    IS_Running = true;
+    if (Sound_Manager::instance) Sound_Manager::instance->Horn_Sound();
+    routeMove_ = engine::Tweens::PathMove(transform, wayPoints, Speed_Duration, pathtype, 10)
+                     .SetSpeedBased(true)
+                     .SetEase(engine::Ease::Linear)
+                     .SetLookAt(0.001f);
     if (Sound_Manager::instance) Sound_Manager::instance->Car_Move_Sound();
 }
 
+void ObstacleController::HitByCrowd() {
+    drawnMove_.Kill();
+    Log::Info("GameOver");
+}
+
 void ObstacleController::OnTriggerEnter(engine::Collider& other) {
-    if (!other.gameObject->CompareTag(tags::PLANE)) return;
-    IsCollide = true;
-    Log::Info("Is Bulldozer Collide With the Collider ");
+    if (other.gameObject->CompareTag(tags::PLANE)) {
+        IsCollide = true;
+        Log::Info("Is Bulldozer Collide With the Collider ");
+    }
+    // A crowd's collider is a trigger, so running into one arrives here rather than as a collision.
+    if (other.gameObject->CompareTag(tags::CAR)) HitByCrowd();
 }
 
 void ObstacleController::OnCollisionEnter(engine::Collision& collision) {
-    if (!collision.gameObject || !collision.gameObject->CompareTag(tags::CAR)) return;
-    drawnMove_.Kill();
-    Log::Info("GameOver");
+    if (collision.gameObject && collision.gameObject->CompareTag(tags::CAR)) HitByCrowd();
 }
 
 }  // namespace trailtown

@@ -1,5 +1,6 @@
 // The bulldozer: drawn like a crowd, it drives its drawn trail when the crowds set off and, once it
 // has touched a "Plane" trigger on the way, drives on along a fixed route laid out in the level.
+// A crowd that runs into it fails the level by its own contact handling; the bulldozer only stops.
 #pragma once
 
 #include <vector>
@@ -21,7 +22,10 @@ class Trail;
 
 class ObstacleController : public engine::Component {
 public:
-    float speed = 7;
+    static constexpr float DEFAULT_SPEED = 7;
+    static constexpr float DEFAULT_ROUTE_SPEED = 2;
+
+    float speed = DEFAULT_SPEED;
     engine::Ease moveEase = engine::Ease::Linear;
     engine::Color color = engine::Color::White();
     engine::Ref<engine::GameObject> trailPrefab;
@@ -31,7 +35,7 @@ public:
     bool IsCollide = false;
     engine::Ref<engine::Transform> Path_Parent_Obj;
     PathType pathtype = PathType::Linear;
-    float Speed_Duration = 2;
+    float Speed_Duration = DEFAULT_ROUTE_SPEED;
     engine::Ref<engine::Collider> collider;
     engine::Vector3 initialPosition;
     engine::Quaternion initialRotation;
@@ -48,9 +52,14 @@ public:
     void OnCollisionEnter(engine::Collision& collision) override;
 
     void Interacted(engine::Vector3 hitPoint);
+    // Always from initialPosition, at the bulldozer's own height; a running drawn move is replaced.
     void MoveAlongPoints2(const std::vector<engine::Vector3>& points);
     void Tap_To_Move();
     void Back();
+
+    // The drawn-trail movement; the fixed route is a separate tween.
+    const engine::Tween& DrawnMove() const { return drawnMove_; }
+    const engine::Tween& RouteMove() const { return routeMove_; }
 
     static void Reflect(engine::Reflector<ObstacleController>& r) {
         r.Field("speed", &ObstacleController::speed)
@@ -65,7 +74,11 @@ public:
     }
 
 private:
+    void CheckTuning();
+    void HitByCrowd();
+
     engine::Tween drawnMove_;
+    engine::Tween routeMove_;
 };
 
 }  // namespace trailtown

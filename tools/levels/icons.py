@@ -73,3 +73,10 @@ def icons():
     for colour, inside in SHAPES.items():
         out["symbol-%s.png" % colour] = _render(inside)
     return out
+
+
+def gate_icons():
+    """The pole gate's signs: a tick while the pole is up, a bar (no entry) while it is down."""
+    tick = _polygon([(-0.72, 0.02), (-0.46, 0.28), (-0.16, -0.02), (0.5, 0.64), (0.76, 0.38), (-0.16, -0.54)])
+    return {"gate-open.png": _render(tick),
+            "gate-closed.png": _render(lambda x, y: abs(x) <= 0.66 and abs(y) <= 0.2)}

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/core/CoreTypes.h"
+#include "engine/core/SceneIO.h"
 #include "engine/core/TemplateLibrary.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -224,6 +226,25 @@ TEST(TweenAnimationTest, BuiltAtCreationPlayedAndRestartedById) {
     lower->Restart("1");
     world.Step(DT);
     EXPECT_LT(pole->transform->GetLocalEulerAngles().z, 10) << "kept alive without auto-kill: restarts";
+}
+
+// In scene files "id" names the component for references, so the tween's own id is "animationId".
+TEST(TweenAnimationTest, SceneDataNamesTheTweenIdAsAnimationId) {
+    engine::RegisterCoreTypes();
+    engine::RegisterTweenTypes();
+    World world;
+    const char* text = R"({"name": "Pole", "components": [
+        {"type": "TweenAnimation", "id": "lower", "animationType": "LocalRotate", "endValue": [0, 0, 90],
+         "duration": 0.2, "easeType": "Linear", "animationId": "1", "autoPlay": false, "autoKill": false}]})";
+    SceneData data = ReadTemplate(text, "pole.json", world.Templates());
+    ASSERT_TRUE(data.ok) << data.error;
+    GameObject* pole = world.Instantiate(*world.Templates().Add("pole", std::move(data.objects)));
+    auto* animation = pole->GetComponent<TweenAnimation>();
+    EXPECT_EQ(animation->id, "1");
+    animation->Restart("1");
+    for (int i = 0; i < 15; ++i)
+        world.Step(DT);
+    EXPECT_NEAR(pole->transform->GetLocalEulerAngles().z, 90, 1e-2);
 }
 
 TEST(TweenAnimationTest, ShakeEndsAtRestAndAFinishedAutoKillTweenCannotRestart) {

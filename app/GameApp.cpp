@@ -24,7 +24,9 @@
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiRenderer.h"
+#include "game/ads/AdsGlue.h"
 #include "platform/adoverlay/AdOverlay.h"
+#include "platform/analytics/AnalyticsRecorder.h"
 #include "platform/mediation/MediationStandIn.h"
 #include "sdk/RegisterSdk.h"
 #include "sdk/core/HalcyraConstants.h"
@@ -104,6 +106,10 @@ int RunGame(const Options& options) {
     platform::adoverlay::InstallAdOverlay(
         world, std::dynamic_pointer_cast<platform::mediation::MediationStandIn>(vendors.mediation),
         {.autoCloseSeconds = headless && options.replay.empty() ? 1.0 : 0.0});
+    // The game's own glue shares the social SDK with the publisher SDK; the analytics SDK is the game's.
+    InstallAdsGlue({std::make_shared<platform::analytics::AnalyticsRecorder>(
+                        platform::analytics::AnalyticsSettings{.dataDirectory = dataDir}),
+                    vendors.social});
     Brisko::RegisterSdk(std::move(vendors));
     std::string scene = options.scene.empty() ? DEFAULT_SCENE : options.scene;
     std::string error;

@@ -9,6 +9,7 @@
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/UiTypes.h"
 #include "game/RegisterGameTypes.h"
+#include "game/ads/AdsGlue.h"
 
 namespace trailtown {
 
@@ -22,6 +23,7 @@ void RegisterAllTypes() {
     engine::RegisterAudioTypes();
     engine::Registry::RegisterComponent<DemoController>("DemoController");
     RegisterGameTypes();
+    RegisterAdsGlueTypes();
 }
 
 }  // namespace trailtown

@@ -1,11 +1,30 @@
 #include "game/flow/Analytics_Init.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 
 namespace trailtown {
 
 void Analytics_Init::Awake() {
     Instance = this;
+}
+
+void Analytics_Init::Start() {
+    if (engine::Application::Platform() == engine::RuntimePlatform::IPhonePlayer &&
+        sdk.requestTrackingAuthorization) {
+        // The answer may come after this scene is gone; it only starts the SDK, which needs no object.
+        sdk.requestTrackingAuthorization(&Analytics_Init::OnTrackingAuthorization);
+        return;
+    }
+    InitializeSdk();
+}
+
+void Analytics_Init::OnTrackingAuthorization(TrackingAnswer) {
+    InitializeSdk();
+}
+
+void Analytics_Init::InitializeSdk() {
+    if (sdk.initialize) sdk.initialize();
 }
 
 void Analytics_Init::Send(ProgressionStatus status, const std::string& name) {

@@ -1,5 +1,6 @@
-// The game's analytics glue: progression events "Level_<n>" for start, complete and fail. The
-// analytics SDK itself lives in the platform layer; it plugs in through `sdk`.
+// The game's analytics glue: starts the analytics SDK at scene start (on iOS after the player's
+// answer to the tracking request) and reports progression events "Level_<n>" for start, complete and
+// fail. The analytics SDK itself plugs in through `sdk` (game/ads binds the platform's).
 #pragma once
 
 #include <functional>
@@ -11,9 +12,12 @@
 namespace trailtown {
 
 enum class ProgressionStatus { Start, Complete, Fail };
+enum class TrackingAnswer { NotDetermined, Restricted, Denied, Authorized };
 
 struct AnalyticsSdk {
+    std::function<void()> initialize;
     std::function<bool()> isInitialized;
+    std::function<void(std::function<void(TrackingAnswer)>)> requestTrackingAuthorization;
     std::function<void(ProgressionStatus, const std::string&)> progressionEvent;
 };
 
@@ -23,6 +27,10 @@ public:
     static inline AnalyticsSdk sdk;
 
     void Awake() override;
+    void Start() override;
+
+    // Every answer, whatever it is, starts the analytics SDK.
+    static void OnTrackingAuthorization(TrackingAnswer answer);
 
     void GA_SentLevelStartData(int lvl);
     void GA_SentLevelCompleteData(int lvl);
@@ -31,6 +39,7 @@ public:
     static void Reflect(engine::Reflector<Analytics_Init>&) {}
 
 private:
+    static void InitializeSdk();
     static void Send(ProgressionStatus status, const std::string& name);
 };
 

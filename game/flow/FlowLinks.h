@@ -9,13 +9,17 @@ namespace trailtown {
 
 class AdGlue {
 public:
+    using OnVideoSuccessReward = std::function<void()>;
+
     virtual ~AdGlue() = default;
     virtual void ShowInterstitial() = 0;
+    // Shows a rewarded video for the handler now in onVideoSuccessReward.
     virtual void ShowRewardedVideo() = 0;
 
     static inline AdGlue* current = nullptr;
-    // What the glue grants once a rewarded video has been watched to the end.
-    static inline std::function<void()> onVideoSuccessReward;
+    // What the glue grants once a rewarded video has been watched to the end. The game stores its
+    // handler here just before asking for the video; it is not cleared after use.
+    static inline OnVideoSuccessReward onVideoSuccessReward;
 };
 
 class RefillPopup {

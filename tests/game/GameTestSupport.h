@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "AbsentAdGlue.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -42,6 +43,7 @@ class GameTest : public ::testing::Test {
 protected:
     void SetUp() override {
         trailtown::RegisterGameTypes();
+        RegisterAbsentAdGlue();
         engine::Screen::SetSize(720, 1280);
         engine::Input::Reset();
         engine::Random::InitState(1234);

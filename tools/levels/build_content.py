@@ -837,6 +837,12 @@ def sound_manager():
         {"type": "Sound_Manager", **{field: ref("snd_" + field) for field, _, _ in SOUNDS}}], children=sources)
 
 
+def ad_glue():
+    # Each keeps its first copy and survives the reloads of this scene, so one serves the whole run.
+    return [obj(name, components=[{"type": name}])
+            for name in ("ADS_Manager", "Halcyra_ADS_Manager", "FB_init_SDK")]
+
+
 def confetti():
     colours = [MAIN[c] for c in COLORS] + ["#F2C94C"]
     # The root's burst is the one the controller knows; the children add the other colours.
@@ -895,6 +901,7 @@ def scene(levels):
              "_crowdManager": crowd_layouts, "_carManager": car_layouts}]),
         obj("InputController", components=[{"type": "MouseController", "cam": ref("camera"), "RayLimit": 60}]),
         sound_manager(),
+        *ad_glue(),
         hud(),
         win_panel(),
         fail_panel(),

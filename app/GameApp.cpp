@@ -9,6 +9,7 @@
 #include <optional>
 #include <thread>
 
+#include "app/ControllerHaptics.h"
 #include "app/TypeRegistration.h"
 #include "app/WindowEvents.h"
 #include "engine/audio/AudioDevice.h"
@@ -17,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/graphics/MaterialLibrary.h"
 #include "engine/graphics/RenderSystem.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputRecording.h"
@@ -125,9 +127,14 @@ int RunGame(const Options& options) {
     engine::GraphicsDevice device(deviceOptions);
     engine::Renderer renderer(device);
     engine::ui::UiRenderer uiRenderer(renderer);
+    // Sprite names are texture names: generated ones or PNG files under content/.
+    uiRenderer.spriteLookup = [](std::string_view name) {
+        return engine::MaterialLibrary::NamedTexture(std::string(name), nullptr);
+    };
     engine::Screen::SetSize(device.Width(), device.Height());
     engine::AudioDevice audio;
     if (audio.Open({.headless = headless})) engine::AudioListener::SetOutput(&audio.Mixer());
+    ControllerHaptics haptics;
     auto drawFrame = [&] {
         if (device.IsHeadless()) return;
         engine::RenderSystem& scene = world.GetSystem<engine::RenderSystem>();

@@ -19,16 +19,23 @@
 #include "game/crowd/Crowd_Manager.h"
 #include "game/crowd/FigureAnimator.h"
 #include "game/crowd/RagdollEnabler.h"
+#include "game/effects/GIF_Animation.h"
+#include "game/effects/ShineingEffect.h"
 #include "game/flow/Analytics_Init.h"
 #include "game/flow/GameController.h"
 #include "game/flow/LivesManager.h"
 #include "game/input/MouseController.h"
 #include "game/obstacles/ObstacleController.h"
+#include "game/pickups/Coin.h"
+#include "game/pickups/CoinContainer.h"
+#include "game/pickups/UndoButton.h"
 #include "game/sound/Sound_Manager.h"
+#include "game/sound/Sound_Music_Vibrate_Manager.h"
 #include "game/trail/Trail.h"
 #include "game/views/CoinView.h"
 #include "game/views/GaugeNeedle.h"
 #include "game/views/PopupRefillLives.h"
+#include "game/views/SettingButton.h"
 
 namespace trailtown {
 
@@ -69,6 +76,13 @@ void RegisterGameTypes() {
     Registry::RegisterComponent<CoinView>("CoinView");
     Registry::RegisterComponent<GaugeNeedle>("GaugeNeedle");
     Registry::RegisterComponent<PopupRefillLives>("PopupRefillLives");
+    Registry::RegisterComponent<Coin>("Coin");
+    Registry::RegisterComponent<CoinContainer>("CoinContainer");
+    Registry::RegisterComponent<UndoButton>("UndoButton");
+    Registry::RegisterComponent<Sound_Music_Vibrate_Manager>("Sound_Music_Vibrate_Manager");
+    Registry::RegisterComponent<SettingButton>("SettingButton");
+    Registry::RegisterComponent<ShineingEffect>("ShineingEffect");
+    Registry::RegisterComponent<GIF_Animation>("GIF_Animation");
 }
 
 }  // namespace trailtown

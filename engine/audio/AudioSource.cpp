@@ -82,7 +82,8 @@ bool AudioSource::IsPlaying() const {
 
 void AudioSource::SetVolume(float v) {
     volume = std::clamp(v, 0.0f, 1.0f);
-    if (playing_ && L().mixer && !music) L().mixer->SetVolume(voice_, volume);
+    // The music voice too: silencing the music is a volume change, not a stop.
+    if (playing_ && L().mixer) L().mixer->SetVolume(voice_, volume);
 }
 
 void AudioSource::OnDisable() {

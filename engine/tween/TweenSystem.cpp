@@ -197,6 +197,12 @@ void TweenSystem::KillAll() {
         t->killed = true;
 }
 
+bool TweenSystem::IsTweening(const Object* target) const {
+    return std::any_of(tweens_.begin(), tweens_.end(), [target](const auto& t) {
+        return !t->killed && !t->complete && t->hasTarget && t->target.Get() == target;
+    });
+}
+
 int TweenSystem::ActiveCount() const {
     return static_cast<int>(
         std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return !t->killed; }));

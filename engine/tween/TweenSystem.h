@@ -32,6 +32,8 @@ public:
     int Complete(const Object* target);
     void KillAll();
     int ActiveCount() const;
+    // Whether a live tween (playing or paused, not yet finished) targets this object.
+    bool IsTweening(const Object* target) const;
 
     static void KillState(TweenState& s, bool complete);
     static void RestartState(TweenState& s);

@@ -232,6 +232,10 @@ Tween Tweens::DelayedCall(float seconds, std::function<void()> callback, bool ig
     return Register(std::move(s));
 }
 
+bool Tweens::IsTweening(const Object* target) {
+    TweenSystem* s = TweenSystem::Current();
+    return s && s->IsTweening(target);
+}
 int Tweens::Kill(const Object* target, bool complete) {
     TweenSystem* s = TweenSystem::Current();
     return s ? s->Kill(target, complete) : 0;

@@ -54,6 +54,7 @@ public:
     static int Play(const Object* target);
     static int Restart(const Object* target);
     static int Complete(const Object* target);
+    static bool IsTweening(const Object* target);
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "game/board/LevelManager.h"
 #include "game/crowd/Crowd.h"
 #include "game/sound/Haptics.h"
+#include "game/sound/StoredSwitch.h"
 
 namespace trailtown {
 
@@ -76,7 +77,7 @@ void Sound_Manager::Game_PlaySound_Stop() {
 }
 
 void Sound_Manager::Vibrate_Call() {
-    if (PlayerPrefs::GetFloat("VIBRATION", 0) == 1.0f && Haptics::Available()) Haptics::Success();
+    if (ReadStoredSwitch("VIBRATION") == 1.0f && Haptics::Available()) Haptics::Success();
 }
 
 void Sound_Manager::PlayGated(const engine::Ref<engine::AudioSource>& source) {

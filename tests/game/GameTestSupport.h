@@ -31,6 +31,7 @@
 #include "game/flow/GameController.h"
 #include "game/flow/LivesManager.h"
 #include "game/input/MouseController.h"
+#include "game/pickups/Coin.h"
 #include "game/sound/Haptics.h"
 #include "game/sound/Sound_Manager.h"
 #include "game/views/PopupRefillLives.h"
@@ -79,6 +80,7 @@ protected:
         LevelManager::OnObstacleGet.Clear();
         LevelManager::OnCarSpawned.Clear();
         Crowd::EndOfTrailEvent.Clear();
+        Coin::PickedUpEvent.Clear();
         LivesManager::OnLivesChanged.Clear();
         LivesManager::OnRecoveryTimeChanged.Clear();
         PopupRefillLives::instance.Reset();

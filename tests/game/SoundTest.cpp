@@ -1,7 +1,10 @@
 // The sound manager of the real GamePlay scene: which source each call plays, the player's sound
-// gate, and when the footsteps end.
+// gate, when the footsteps end, and that one manager outlives the scene reloads.
+#include <array>
+
 #include "GameTestSupport.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/SceneManager.h"
 
 using namespace gametest;
 using engine::AudioSource;
@@ -34,8 +37,9 @@ TEST_P(SoundTest, PlaysItsOwnClipOnlyWhileTheSoundGateIsOpen) {
     engine::PlayerPrefs::SetInt("SoundOnOff", 0);
     (sound.*GetParam().call)();
     EXPECT_TRUE(source->IsPlaying());
+    // The music runs from the level start; every other source stays quiet.
     for (auto* other : engine::FindObjectsOfType<AudioSource>())
-        if (other != source) {
+        if (other != source && other != sound.Playarea_BG.Get()) {
             EXPECT_FALSE(other->IsPlaying()) << other->gameObject->name;
         }
 }
@@ -98,6 +102,79 @@ TEST_F(FootstepsTest, LevelStartSilencesTheEndJingles) {
     sound.Sound_Stop();
     EXPECT_FALSE(sound.Win_Dialog->IsPlaying());
     EXPECT_FALSE(sound.Fail_dialog->IsPlaying());
+}
+
+}  // namespace
+
+namespace {
+
+// Which crowds of a three-crowd level are parked when one of them finishes its walk.
+struct ParkedCase {
+    const char* name;
+    std::array<bool, 3> parked;
+    int parkedLines;
+    bool footstepsGoOn;
+};
+
+class ParkedTest : public GameTest, public ::testing::WithParamInterface<ParkedCase> {};
+
+TEST_P(ParkedTest, FootstepsStopOnlyWithTheLastCrowdAndEachParkedOneBeforeIsLogged) {
+    StartLevel(3);
+    auto crowds = Crowds();
+    ASSERT_EQ(crowds.size(), 3u);
+    Sound_Manager& sound = *Sound_Manager::instance;
+    sound.Walk_Sound();
+    for (std::size_t i = 0; i < 3; ++i)
+        crowds[i]->onParking = GetParam().parked[i];
+    log.Clear();
+    sound.Stop_Walking_Sound();
+
+    std::vector<std::string> lines;
+    for (const std::string& m : log.Messages())
+        if (m.rfind("Car is parked ", 0) == 0) lines.push_back(m);
+    ASSERT_EQ(static_cast<int>(lines.size()), GetParam().parkedLines);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(lines[i], "Car is parked " + crowds[i]->gameObject->name + " (Crowd)");
+    EXPECT_EQ(sound.Walking->IsPlaying(), GetParam().footstepsGoOn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Crowds, ParkedTest,
+                         ::testing::Values(ParkedCase{"NoneParked", {false, false, false}, 0, true},
+                                           ParkedCase{"FirstParked", {true, false, false}, 1, true},
+                                           ParkedCase{"FirstStillWalking", {false, true, true}, 0, true},
+                                           ParkedCase{"LastStillWalking", {true, true, false}, 2, true},
+                                           ParkedCase{"AllParked", {true, true, true}, 3, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FootstepsTest, BeforeAnyCrowdIsAnnouncedNothingStops) {
+    world->BeginEmptyScene("Bare");
+    auto* sound = world->CreateObject("Sound")->AddComponent<Sound_Manager>();
+    auto* steps = world->CreateObject("Steps")->AddComponent<AudioSource>();
+    steps->SetClip("footsteps.wav");
+    steps->loop = true;
+    sound->Walking = steps;
+    steps->Play();
+    sound->Stop_Walking_Sound();
+    EXPECT_TRUE(steps->IsPlaying());
+}
+
+class SoundManagerLifetimeTest : public GameTest {};
+
+TEST_F(SoundManagerLifetimeTest, AReloadedSceneKeepsTheFirstManagerAndItsCopyDestroysItself) {
+    StartLevel(1);
+    Sound_Manager* first = Sound_Manager::instance.Get();
+    ASSERT_NE(first, nullptr);
+    engine::SceneManager::LoadScene("GamePlay");
+    Idle(3);
+    EXPECT_EQ(Sound_Manager::instance.Get(), first);
+    auto managers = engine::FindObjectsOfType<Sound_Manager>(true);
+    ASSERT_EQ(managers.size(), 1u) << "the new scene's copy is gone";
+    EXPECT_EQ(managers[0], first);
+    // The survivor serves the new level: it knows the crowds spawned after the reload.
+    auto crowds = Crowds();
+    ASSERT_EQ(first->cars.size(), crowds.size());
+    for (std::size_t i = 0; i < crowds.size(); ++i)
+        EXPECT_EQ(first->cars[i].Get(), crowds[i]);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ import sys
 
 sys.dont_write_bytecode = True
 from icons import gate_icons, icons  # noqa: E402
+from ui_pictures import ui_pictures  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.join(os.path.dirname(os.path.dirname(HERE)), "content")
@@ -305,6 +306,16 @@ def obstacle_materials():
             f.write(data)
 
 
+# ---- board coins, settings, undo and interface effects ----
+def pickup_materials():
+    write("materials/CoinFace.json", {"color": "#E0A82E"})
+    for name, data in ui_pictures().items():
+        path = os.path.join(CONTENT, name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "wb") as f:
+            f.write(data)
+
+
 def bad_level(level, what):
     sys.exit("levels.json: level '%s': %s" % (level.get("name", "?"), what))
 
@@ -474,6 +485,22 @@ def blast_effect(name, oid, x, z):
     return o
 
 
+COIN_Y = 0.55
+
+
+def board_coin(x, z, name="BoardCoin", oid=None, turn=0):
+    # The trigger is wider than the coin, so a crowd walking the middle of the road collects it.
+    o = obj(name, position=[x, COIN_Y, z], rotation=[0, turn, 0], components=[
+        {"type": "BoxCollider", "isTrigger": True, "size": [1.2, 1.0, 1.2]},
+        {"type": "Coin", "rotateSpeed": 60, "particlesPrefab": tpl("CoinBurst")}],
+        children=[visual("Disc", "Cylinder", "Coin", [0, 0, 0], [0.9, 0.05, 0.9], [90, 0, 0], shadow=True),
+                  visual("Face", "Cylinder", "CoinFace", [0, 0, 0], [0.62, 0.06, 0.62], [90, 0, 0]),
+                  visual("Shadow", "Disc", "BlobShadow", [0, 0.01 - COIN_Y, 0], [0.6, 1, 0.6])])
+    if oid:
+        o["id"] = oid
+    return o
+
+
 def level_bombs(p, level):
     out = []
     for i, b in enumerate(level.get("bombs", [])):
@@ -560,6 +587,110 @@ def obstacle_templates():
     write("templates/BombBlast.json", blast_effect("BombBlast", None, 0, 0))
     write("templates/BridgeTile.json", bridge_tile("BridgeTile", None, 0, 0, active=True))
     write("templates/BridgeButton.json", bridge_button("BridgeButton", 0, 0, []))
+
+
+def coin_burst_template():
+    return obj("CoinBurst", components=[particles(
+        "#F2C94C", burstCount=26, startLifetime=0.6, startSpeed=3.2, startSize=0.18, spread=180, gravity=5,
+        endColor=[1, 0.95, 0.6, 0])])
+
+
+def pickup_templates():
+    write("templates/BoardCoin.json", board_coin(0, 0))
+    write("templates/CoinBurst.json", coin_burst_template())
+
+
+def level_coins(p, level):
+    """The level's board coins and, only where there are some, the count of those picked up."""
+    coins = level.get("coins", [])
+    if not coins:
+        return []
+    # Each coin starts at its own turn, so they never all stand edge-on at once.
+    out = [board_coin(x, z, "BoardCoin%d" % i, p + "coin%d" % i, round(137.5 * i) % 180)
+           for i, (x, z) in enumerate(coins)]
+    icon = image("CoinIcon", at((0, 0.5), (6, 0), (44, 44), (0, 0.5)), "#F2C94C", 22,
+                 [image("Inner", at((0.5, 0.5), (0, 0), (28, 28)), "#E0A82E", 14)])
+    counter = pill("Picked", at((0.5, 1), (0, -120), (150, 56), (0.5, 1)), [
+        icon, label("Count", p + "coinCount", "0", rect((0, 0), (1, 1), (0.5, 0.5), (24, 0), (-60, 0)), 36)])
+    counter["components"].append({"type": "CoinContainer", "cointCountText": ref(p + "coinCount")})
+    out.append(obj("CoinCounter", transform={"type": "RectTransform"},
+                   components=[{"type": "Canvas", "sortingOrder": 1}], children=[counter]))
+    return out
+
+
+def lives_shine():
+    shine = image("Shine", at((0.5, 0.5), (-60, 0), (18, 54)), "#FFFFFF40", 9)
+    shine["components"].append({"type": "ShineingEffect", "Left": -60, "right": 60, "timer": 0.5,
+                                "setdeley": 2.5})
+    return shine
+
+
+def sprite_image(name, transform, sprite, oid=None):
+    o = obj(name, transform=transform, components=[{"type": "Image", "sprite": sprite, "color": "#FFFFFF"}])
+    if oid:
+        o["id"] = oid
+    return o
+
+
+def settings_cog():
+    o = image("SettingsButton", at((1, 1), (-24, -116), (72, 72), (1, 1)), "#1E263366", 36,
+              [sprite_image("Cog", at((0.5, 0.5), (0, 0), (52, 52)), "ui/cog.png")], oid="settingsBtn")
+    o["components"].append({"type": "Button", "pressedColor": "#C8C8C8"})
+    return o
+
+
+def undo_control():
+    flash = image("Flash", at((0.5, 0.5), (0, 0), (72, 72)), "#FFFFFF00", 36, oid="undoFlash")
+    # Beside the cog, above the board: calm, it covers no start marker or parking of any level.
+    o = image("UndoButton", at((1, 1), (-160, -152), (72, 72), (0.5, 0.5)), "#F2994A", 36,
+              [sprite_image("Arrow", at((0.5, 0.5), (0, 0), (48, 48)), "ui/undo.png"), flash], oid="undoBtn")
+    o["components"] += [{"type": "Button", "pressedColor": "#C8C8C8"},
+                        {"type": "UndoButton", "whiteImage": ref("undoFlash"), "flickEase": "InOutBack",
+                         "canvasUnitsPerWorldUnit": 100}]
+    return o
+
+
+STAR_FRAMES = ["ui/star-%d.png" % i for i in range(4)]
+
+
+def ribbon_stars():
+    out = []
+    for side, first in ((-1, 0), (1, 2)):
+        star = sprite_image("Star%s" % ("L" if side < 0 else "R"), at((0.5, 1), (side * 272, 32), (110, 110)),
+                            STAR_FRAMES[first])
+        star["components"].append({"type": "GIF_Animation", "All_Img": STAR_FRAMES, "index": (first + 1) % 4,
+                                   "pipe": 0.3})
+        out.append(star)
+    return out
+
+
+SETTING_ROWS = [("Sound", "SOUND", "sound"), ("Music", "MUSIC", "music"), ("Vibration", "VIBRATE", "vibrate")]
+
+
+def settings_panel():
+    """The settings panel (toggled by the game controller) under an always-active holder, so that the
+    switches are applied when the level starts, not first when the panel opens."""
+    rows = []
+    for i, (title, _, key) in enumerate(SETTING_ROWS):
+        switch = obj("Switch", id="switch_" + key, transform=at((1, 0.5), (-24, 0), (160, 80), (1, 0.5)),
+                     components=[{"type": "RawImage", "color": "#FFFFFF"},
+                                 {"type": "Button", "pressedColor": "#C8C8C8"}])
+        rows.append(image(title + "Row", at((0.5, 0.5), (0, 150 - 130 * i), (520, 110)), "#1E263318", 28, [
+            label("Label", None, title, at((0, 0.5), (36, 0), (300, 70), (0, 0.5)), 44, "MiddleLeft"),
+            switch]))
+    close = button("CloseButton", "settingsCloseBtn", "X", at((1, 1), (10, 10), (84, 84), (0.5, 0.5)), "#EB5757")
+    body = rows + [label("Hint", None, "Tap a switch to change it", at((0.5, 0), (0, 60), (520, 60), (0.5, 0)), 30),
+                   close]
+    return obj("Settings", components=[
+        {"type": "Sound_Music_Vibrate_Manager", "R_sound_Img": ref("switch_sound"),
+         "R_music_Img": ref("switch_music"), "R_Vibrate_Img": ref("switch_vibrate"),
+         "S_ON_Img": "ui/sound-on.png", "S_Off_Img": "ui/sound-off.png",
+         "M_ON_Img": "ui/music-on.png", "M_Off_Img": "ui/music-off.png",
+         "V_ON_Img": "ui/vibrate-on.png", "V_Off_Img": "ui/vibrate-off.png",
+         "soundButton": ref("switch_sound"), "musicButton": ref("switch_music"),
+         "vibrateButton": ref("switch_vibrate")},
+        {"type": "SettingButton", "openButton": ref("settingsBtn"), "closeButton": ref("settingsCloseBtn")}],
+        children=[panel("SettingPanel", "settingPanel", "Settings", "#2F80ED", body)])
 
 
 # ---- scene ----
@@ -652,6 +783,7 @@ def level_object(index, level):
     children.append(obj("Crowds", id=p + "crowds"))
     obstacles, bulldozer = level_obstacles(p, level)
     children += obstacles
+    children += level_coins(p, level)
     children.append(obj("Decor", children=decorations(index, roads + keep_clear(level))))
     layout = {"CROWD_POSITION": crowd_positions, "CROWD_PREFAB": crowd_templates, "TARGET_POINT": targets,
               "SpownOBJ": ref(p + "crowds"), "MainBase": ref(p + "ground"), "Bulldozer": bulldozer}
@@ -718,7 +850,9 @@ def hud():
                        coin_icon,
                        label("CoinDisplay", "coinText", "00", rect((0, 0), (1, 1), (0.5, 0.5), (30, 0), (-70, 0)),
                              40)]),
-                   lives_counter()])
+                   lives_counter(),
+                   settings_cog(),
+                   undo_control()])
 
 
 def lives_counter():
@@ -732,7 +866,7 @@ def lives_counter():
     timer = obj("LivesTimer", id="livesTimer", active=False, transform=rect((0, 0), (1, 1)),
                 children=[label("Time", "timeText", "10:00", rect((0, 0), (1, 1), (0.5, 0.5), (6, 0), (-110, 0)),
                                 26)])
-    o = pill("Lives", at((0, 1), (24, -38), (190, 64), (0, 1)), [heart, full, timer, plus])
+    o = pill("Lives", at((0, 1), (24, -38), (190, 64), (0, 1)), [lives_shine(), heart, full, timer, plus])
     o["id"] = "livesBtn"
     o["components"].append({"type": "Button", "pressedColor": "#C8C8C8"})
     o["components"].append({"type": "CoinView", "lifeCountTxt": ref("livesCount"), "lifeFulltxt": ref("timeText"),
@@ -785,7 +919,7 @@ def win_panel():
             label("CoinTXT1", "coinTxt1", "50", rect((0, 0), (1, 1), (0.5, 0.5), (30, 0), (-70, 0)), 50)]),
         button("CollectButton", "collectBtn", "Collect", at((0.5, 0), (0, 150), (400, 100), (0.5, 0)), "#F2994A"),
         button("NoThanksButton", "noThanksBtn", "No thanks", at((0.5, 0), (0, 40), (300, 86), (0.5, 0)),
-               "#9AA4AF")])
+               "#9AA4AF")] + ribbon_stars())
 
 
 def fail_panel():
@@ -905,7 +1039,7 @@ def scene(levels):
         hud(),
         win_panel(),
         fail_panel(),
-        obj("SettingPanel", id="settingPanel", active=False),
+        settings_panel(),
         refill_popup(),
         obj("RefillPopup", components=[{"type": "PopupRefillLives", "coinBtn": ref("buyLifeBtn"),
             "closeBtn": ref("refillCloseBtn"), "adBtn": ref("adLivesBtn"),
@@ -941,8 +1075,10 @@ def main():
         levels = json.load(f)["levels"]
     materials()
     obstacle_materials()
+    pickup_materials()
     templates()
     obstacle_templates()
+    pickup_templates()
     scene(levels)
 
 

@@ -119,6 +119,23 @@ TEST_F(TweenSystemTest, KillPauseAndPlayByTargetAndKillWithComplete) {
     EXPECT_NEAR(t->GetPosition().x, 4, 1e-3) << "killed tweens do nothing";
 }
 
+TEST_F(TweenSystemTest, IsTweeningWhileALiveTweenTargetsTheObjectPausedOrNot) {
+    GameObject* holder = world.CreateObject("h");
+    EXPECT_FALSE(Tweens::IsTweening(t));
+    Tweens::MoveX(t, 1, 0.2f);
+    Tweens::DelayedCall(1, [] {}).SetLoops(-1).SetTarget(holder);
+    EXPECT_TRUE(Tweens::IsTweening(t));
+    EXPECT_FALSE(Tweens::IsTweening(t->gameObject)) << "the shortcut targets the transform, not its object";
+    Tweens::Pause(t);
+    EXPECT_TRUE(Tweens::IsTweening(t));
+    Tweens::Play(t);
+    Run(0.3f);
+    EXPECT_FALSE(Tweens::IsTweening(t)) << "finished";
+    EXPECT_TRUE(Tweens::IsTweening(holder)) << "an endless timer never finishes";
+    Tweens::Kill(holder);
+    EXPECT_FALSE(Tweens::IsTweening(holder));
+}
+
 TEST_F(TweenSystemTest, ATweenWhoseTargetIsDestroyedIsDropped) {
     GameObject* go = world.CreateObject("g");
     Transform* gt = go->transform;

@@ -1,0 +1,58 @@
+// The desktop haptics: the game's "success" request rumbles a connected controller (a virtual one
+// here, which reports what it was asked), does nothing without one, and lets go of an unplugged one.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "app/ControllerHaptics.h"
+#include "game/sound/Haptics.h"
+
+namespace {
+
+struct Rumble {
+    Uint16 low, high;
+};
+
+int RecordRumble(void* userdata, Uint16 low, Uint16 high) {
+    static_cast<std::vector<Rumble>*>(userdata)->push_back({low, high});
+    return 0;
+}
+
+TEST(ControllerHaptics, SuccessRumblesAConnectedControllerAndNothingElse) {
+    std::vector<Rumble> rumbles;
+    {
+        trailtown::ControllerHaptics haptics;
+        ASSERT_TRUE(trailtown::Haptics::Available());
+        if (SDL_NumJoysticks() == 0) {
+            EXPECT_FALSE(haptics.Success()) << "no controller: nothing to rumble";
+        }
+
+        SDL_VirtualJoystickDesc pad{};
+        pad.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        pad.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        pad.naxes = SDL_CONTROLLER_AXIS_MAX;
+        pad.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        pad.name = "test pad";
+        pad.userdata = &rumbles;
+        pad.Rumble = RecordRumble;
+        const int index = SDL_JoystickAttachVirtualEx(&pad);
+        ASSERT_GE(index, 0) << SDL_GetError();
+
+        trailtown::Haptics::Success();
+        ASSERT_FALSE(rumbles.empty());
+        EXPECT_GT(rumbles[0].low, 0);
+        EXPECT_GT(rumbles[0].high, 0);
+
+        ASSERT_EQ(SDL_JoystickDetachVirtual(index), 0) << SDL_GetError();
+        const std::size_t before = rumbles.size();
+        if (SDL_NumJoysticks() == 0) {
+            EXPECT_FALSE(haptics.Success()) << "the unplugged controller is let go";
+        }
+        EXPECT_EQ(rumbles.size(), before);
+    }
+    EXPECT_FALSE(trailtown::Haptics::Available()) << "uninstalled with the shell";
+}
+
+}  // namespace

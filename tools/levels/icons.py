@@ -72,4 +72,14 @@ def icons():
     out = {"parking-p.png": _render(_letter_p)}
     for colour, inside in SHAPES.items():
         out["symbol-%s.png" % colour] = _render(inside)
+    out["finish-checks.png"] = _checks()
     return out
+
+
+def _checks(size=SIZE, dark=(30, 38, 51)):
+    """Two by two opaque checks, white and dark: repeated, the finish line at the end of a car's route."""
+    px = []
+    for row in range(size):
+        for col in range(size):
+            px += [255, 255, 255, 255] if (row < size // 2) == (col < size // 2) else list(dark) + [255]
+    return _png(px, size)

@@ -1,6 +1,6 @@
-// A car waiting for the crowd of its colour. Only what the crowds need is here: the colour they pair
-// by, the hidden passengers they reveal and the start of the route; finishing and crashing are not
-// built yet.
+// A car of one colour on a fixed route. It waits with its passengers hidden until the crowd of its
+// colour has parked, then drives the way-points of its spawn position. Reaching a "Finish" counts
+// towards the win; meeting another "Vehicle" stops both cars, blows this one up and fails the level.
 #pragma once
 
 #include <vector>
@@ -10,24 +10,43 @@
 #include "engine/core/Transform.h"
 #include "game/core/GameTypes.h"
 
+namespace engine {
+class Collider;
+}
+
 namespace trailtown {
 
 class Car_Manager : public engine::Component {
 public:
+    static constexpr float DEFAULT_SPEED = 2;
+    static constexpr float LOOK_AHEAD = 0.001f;
+    static constexpr int PATH_RESOLUTION = 10;
+    static constexpr float EXPLOSION_FORCE = 50;
+    static constexpr float EXPLOSION_RADIUS = 3;
+    static constexpr float TORQUE_STEP = 10;
+
     ColorType colorType = ColorType::Blue;
     engine::Ref<engine::GameObject> Ragdall_Prefab;
     std::vector<engine::Ref<engine::GameObject>> CrowdsList;
     engine::Ref<engine::Transform> Path_Parent_Obj;
     PathType pathtype = PathType::Linear;
-    float Speed_Duration = 2;
+    float Speed_Duration = DEFAULT_SPEED;  // world units per second
     engine::Vector3 Default_POS;
     engine::Vector3 Default_Rot;
     bool IS_Running = false;
 
     void OnEnable() override;
     void Start() override;
+    void OnTriggerEnter(engine::Collider& other) override;
 
     void Tap_To_Move();
+    void STOP_TAXI();
+    void Add_explosion_Force(engine::Vector3 point);
+    // +10 or -10, evenly; a draw of exactly 0.5 gives -10.
+    static float GetRandom_Angle();
+
+    // Set once the car has crashed; such a car no longer counts at a finish.
+    bool HasCrashed() const { return crashed_; }
 
     static void Reflect(engine::Reflector<Car_Manager>& r) {
         r.Field("colorType", &Car_Manager::colorType)
@@ -37,6 +56,14 @@ public:
             .Field("pathtype", &Car_Manager::pathtype)
             .Field("Speed_Duration", &Car_Manager::Speed_Duration);
     }
+
+private:
+    void ReachFinish();
+    void MeetVehicle(engine::Collider& other);
+    void ThrowPassengers();
+    void PlayCameraShake();
+
+    bool crashed_ = false;
 };
 
 }  // namespace trailtown

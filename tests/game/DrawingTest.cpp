@@ -161,7 +161,13 @@ TEST_F(DrawingTest, CrowdsWhoseTrailsMeetHeadOnBothFail) {
 }
 
 TEST_F(DrawingTest, LevelWithoutCarsIsWonWhenItsCrowdsAreIn) {
-    StartLevel(1);
+    // The second board with its cars taken out of the layout before the level start spawns them.
+    engine::PlayerPrefs::SetInt("LevelIndex", 1);
+    engine::PlayerPrefs::SetInt("CurrentLevel", 2);
+    LoadGamePlay();
+    trailtown::LevelManager::Instance->_carManager.at(1) = {};
+    Idle(2);
+    ASSERT_TRUE(trailtown::LevelManager::Instance->spawnCar.empty());
     DrawTrail(At(-3.5f, -7.5f), {At(-3.5f, 2.5f), At(-3.5f, 7.8f)});
     DrawTrail(At(3.5f, -7.5f), {At(3.5f, -2.5f), At(3.5f, 7.8f)});
     auto& game = *trailtown::GameController::instance;

@@ -1,10 +1,12 @@
 // The first level played as a player would, through the real scene, pointer and interface: draw the
-// trail, let go, watch the crowd walk, take its paint and park, then continue from the win panel.
+// trail, let go, watch the crowd walk, take its paint and park, its car drive to the finish, then
+// continue from the win panel.
 #include "GameTestSupport.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/board/colorPoint_Manager.h"
+#include "game/cars/Car_Manager.h"
 #include "game/crowd/Crowd_Manager.h"
 #include "game/trail/Trail.h"
 
@@ -67,6 +69,23 @@ TEST_F(LevelOnePlaythroughTest, DrawWalkParkWinAndContinueToLevelTwo) {
     EXPECT_TRUE(blue->IsOnParking());
     EXPECT_FALSE(blue->gameObject->ActiveSelf());
     EXPECT_FALSE(sound.Walking->IsPlaying()) << "the last crowd parked";
+
+    // Its passengers appear in the blue car, which drives off the board to its finish.
+    ASSERT_TRUE(blue->carManager);
+    trailtown::Car_Manager& car = *blue->carManager;
+    EXPECT_TRUE(car.IS_Running);
+    for (auto& passenger : car.CrowdsList)
+        EXPECT_TRUE(passenger->ActiveSelf());
+    EXPECT_TRUE(sound.Horn->IsPlaying());
+    EXPECT_TRUE(sound.Car_Move->IsPlaying());
+    EXPECT_FALSE(game.WinPanel->ActiveSelf()) << "the car is still on its way";
+    Vector3 waiting = car.transform->GetPosition();
+    for (frame = 0; frame < 600 && car.gameObject->ActiveSelf(); ++frame)
+        Idle();
+    ASSERT_FALSE(car.gameObject->ActiveSelf()) << "the car never reached its finish";
+    EXPECT_GT(car.transform->GetPosition().x, waiting.x + 4) << "it left to the right";
+    EXPECT_TRUE(log.Contains("Finish Collider Entr--------"));
+    EXPECT_EQ(game.WinCounter, 1);
     EXPECT_TRUE(game.WinPanel->ActiveSelf());
     EXPECT_TRUE(sound.Win_Dialog->IsPlaying());
     EXPECT_FALSE(game.IsGameOver);

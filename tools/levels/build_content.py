@@ -76,6 +76,10 @@ def materials():
         "RoadVariant1": {"color": "#A9A39A"},
         "RoadVariant2": {"color": "#C2B8A3"},
         "RoadVariant3": {"color": "#9FA6AD"},
+        "Tyre": {"color": "#2B2F36"},
+        "Hub": {"color": "#C9CED6"},
+        "Windscreen": {"color": "#A9D4EC", "lit": False},
+        "FinishDark": {"color": "#1E2633", "lit": False},
     }
     for c in COLORS:
         m["Figure_" + c] = {"color": MAIN[c]}
@@ -241,6 +245,174 @@ def parking(c, x, z, name="Parking", oid=None):
     if oid:
         o["id"] = oid
     return o
+
+
+# ---- cars ----
+CAR_Y = 0.3  # a car's origin is the middle of its body, so a crash turns it about its centre
+CAR_GROUND = ROAD_TOP - CAR_Y  # the road under a car, in the car's own space
+CAR_SPEED = 3
+PATH_TYPES = ["Linear", "CatmullRom", "CubicBezier"]
+SEATS = [(-0.18, 0.04), (0.18, 0.04), (-0.18, -0.34), (0.18, -0.34)]
+
+
+def passenger(i, c, x, z):
+    return obj("Passenger%d" % i, id="pass%d" % i, position=[x, 0.07, z], children=[
+        visual("Torso", "Capsule", "Figure_" + c, [0, 0.08, 0], [0.14, 0.07, 0.12]),
+        visual("Head", "Sphere", "Skin", [0, 0.21, 0], [0.13, 0.13, 0.13])])
+
+
+def car_template_name(c, path="Linear", speed=CAR_SPEED):
+    name = "Car_" + c
+    if path != "Linear":
+        name += "_" + path
+    if speed != CAR_SPEED:
+        name += "_s" + ("%g" % speed).replace(".", "_")
+    return name
+
+
+def car_template(c, path="Linear", speed=CAR_SPEED):
+    """An open-top car of colour c: rounded body, windscreen, four wheels, its colour's shape on the
+    bonnet and four passengers whose heads show above the sides."""
+    g = CAR_GROUND
+    wheels = []
+    for i, (x, z) in enumerate([(-0.42, 0.48), (0.42, 0.48), (-0.42, -0.48), (0.42, -0.48)]):
+        wheels.append(visual("Wheel%d" % i, "Cylinder", "Tyre", [x, g + 0.13, z], [0.26, 0.06, 0.26], [0, 0, 90]))
+        wheels.append(visual("Hub%d" % i, "Cylinder", "Hub", [x * 1.04, g + 0.13, z], [0.12, 0.065, 0.12],
+                             [0, 0, 90]))
+    body = [
+        visual("Shadow", "Disc", "BlobShadow", [0, g + 0.004, 0], [1.3, 1, 1.9]),
+        visual("Body", "RoundedCube", "Figure_" + c, [0, g + 0.23, 0], [0.86, 0.26, 1.5], shadow=True),
+        visual("Skirt", "Cube", "Dark_" + c, [0, g + 0.12, 0], [0.88, 0.05, 1.42]),
+        visual("Bonnet", "RoundedCube", "Figure_" + c, [0, g + 0.39, 0.5], [0.8, 0.1, 0.42]),
+        visual("Boot", "RoundedCube", "Figure_" + c, [0, g + 0.39, -0.6], [0.8, 0.1, 0.26]),
+        visual("Floor", "Cube", "Dark_" + c, [0, g + 0.37, -0.15], [0.74, 0.02, 0.74]),
+        visual("Windscreen", "Cube", "Windscreen", [0, g + 0.5, 0.27], [0.74, 0.2, 0.05], [-25, 0, 0]),
+        visual("ScreenFrame", "Cube", "Dark_" + c, [0, g + 0.59, 0.23], [0.78, 0.035, 0.06], [-25, 0, 0]),
+        visual("Symbol", "Plane", "Symbol_" + c, [0, g + 0.446, 0.5], [0.032, 1, 0.032]),
+        visual("LightL", "Sphere", "Spark", [-0.28, g + 0.28, 0.74], [0.12, 0.08, 0.05]),
+        visual("LightR", "Sphere", "Spark", [0.28, g + 0.28, 0.74], [0.12, 0.08, 0.05]),
+    ]
+    passengers = [passenger(i, c, x, z) for i, (x, z) in enumerate(SEATS)]
+    # The trigger reports the finish and other cars; the body has no gravity until a crash.
+    return obj(car_template_name(c, path, speed), tag="Vehicle", components=[
+        {"type": "BoxCollider", "isTrigger": True, "center": [0, 0, 0], "size": [0.9, 0.56, 1.54]},
+        {"type": "Rigidbody", "mass": 1, "useGravity": False, "isKinematic": False},
+        {"type": "Car_Manager", "colorType": c, "Ragdall_Prefab": tpl("Ragdoll_" + c),
+         "CrowdsList": [ref("pass%d" % i) for i in range(len(SEATS))], "pathtype": path, "Speed_Duration": speed}],
+        children=body + wheels + passengers)
+
+
+def checks(name, x, z, along_z, length, width):
+    """A finish line: one plane of checks `length` long along x or z, its material repeating them."""
+    n = max(1, round(length / width))
+    repeat = [1, n] if along_z else [n, 1]
+    material = "FinishChecks_%dx%d" % tuple(repeat)
+    write("materials/%s.json" % material, {"color": "#FFFFFF", "texture": "materials/icons/finish-checks.png",
+                                            "textureScale": repeat, "lit": False})
+    scale = [width / 10, 1, length / 10] if along_z else [length / 10, 1, width / 10]
+    return visual(name, "Plane", material, [x, ROAD_TOP + 0.004, z], scale)
+
+
+def finish_area(i, x, z, w, d):
+    """The end of one or more routes: a "Finish" trigger with a chequered line and two flags."""
+    along_z = d >= w
+    length = d if along_z else w
+    width = w if along_z else d
+    flags = []
+    for k, t in enumerate((-length / 2 - 0.15, length / 2 + 0.15)):
+        fx, fz = (x, z + t) if along_z else (x + t, z)
+        flags += [visual("Pole%d" % k, "Cylinder", "Hub", [fx, 0.45, fz], [0.06, 0.45, 0.06]),
+                  visual("Flag%d" % k, "Cube", "FinishDark", [fx, 0.78, fz], [0.02, 0.24, 0.34] if along_z else
+                         [0.34, 0.24, 0.02])]
+    return obj("Finish%d" % i, tag="Finish", position=[0, 0, 0], components=[
+        {"type": "BoxCollider", "isTrigger": True, "center": [x, CAR_Y, z], "size": [w, 0.8, d]}],
+        children=[checks("Line", x, z, along_z, length, width)] + flags)
+
+
+EXIT_Z = (9.5, 12.9)  # the road beyond the board's top edge, where the cars wait and leave
+EXIT_HALF_WIDTH = 7.4
+
+
+def exit_road():
+    z0, z1 = EXIT_Z
+    zc, depth = (z0 + z1) / 2, z1 - z0
+    lines = [visual("Line%d" % k, "Cube", "RoadLine", [x, ROAD_TOP + 0.002, zc + 0.1], [0.7, 0.004, 0.08])
+             for k, x in enumerate(v * 1.6 for v in range(-4, 5))]
+    # Solid so that a wrecked car and its ragdolls land on it; untagged, so trails cannot use it.
+    surface = visual("Surface", "Cube", "Road", [0, ROAD_TOP - 0.25, zc], [2 * EXIT_HALF_WIDTH, 0.5, depth])
+    surface["components"].insert(0, {"type": "BoxCollider"})
+    return obj("ExitRoad", children=[
+        visual("Kerb", "Cube", "RoadEdge", [0, -0.3, zc], [2 * EXIT_HALF_WIDTH + 0.2, 0.5, depth + 0.3]),
+        surface, obj("Lines", children=lines)])
+
+
+def _point(p, where):
+    if not isinstance(p, list) or len(p) not in (2, 3) or not all(isinstance(v, (int, float)) for v in p):
+        sys.exit("levels.json: %s: expected [x, z] or [x, height, z], got %r" % (where, p))
+    return [p[0], CAR_Y, p[1]] if len(p) == 2 else [p[0], CAR_Y + p[1], p[2]]
+
+
+def check_car(level, i, car):
+    where = "%s car %d" % (level["name"], i)
+    for key in ("color", "spawn", "route", "finish"):
+        if key not in car:
+            sys.exit("levels.json: %s: missing '%s'" % (where, key))
+    if car["color"] not in COLORS:
+        sys.exit("levels.json: %s: unknown colour %r (one of %s)" % (where, car["color"], ", ".join(COLORS)))
+    path = car.get("path", "Linear")
+    if path not in PATH_TYPES:
+        sys.exit("levels.json: %s: unknown path %r (one of %s)" % (where, path, ", ".join(PATH_TYPES)))
+    speed = car.get("speed", CAR_SPEED)
+    if not isinstance(speed, (int, float)) or not speed > 0:
+        sys.exit("levels.json: %s: speed must be a number above 0, got %r" % (where, speed))
+    if not car["route"]:
+        sys.exit("levels.json: %s: the route needs at least one point" % where)
+    if path == "CubicBezier" and len(car["route"]) % 3:
+        sys.exit("levels.json: %s: a CubicBezier route is (point, control, control) triples" % where)
+    f = car["finish"]
+    if not isinstance(f, list) or len(f) != 4 or not all(isinstance(v, (int, float)) for v in f) or min(f[2:]) <= 0:
+        sys.exit("levels.json: %s: finish must be [x, z, width, depth]" % where)
+
+
+def level_cars(p, level):
+    """Spawn positions with their routes, finish areas and the car layout of one level."""
+    cars = level.get("cars", [])
+    crowd_colours = sorted(c["color"] for c in level["crowds"])
+    if cars and sorted(c.get("color") for c in cars) != crowd_colours:
+        sys.exit("levels.json: %s: one car per crowd colour expected (%s)" % (level["name"], ", ".join(crowd_colours)))
+    children, positions, templates_, finishes = [], [], [], []
+    for i, car in enumerate(cars):
+        check_car(level, i, car)
+        c, path, speed = car["color"], car.get("path", "Linear"), car.get("speed", CAR_SPEED)
+        route = obj("Route%d" % i, id=p + "route%d" % i, children=[
+            obj("WayPoint%d" % k, position=_point(q, "%s car %d route" % (level["name"], i)))
+            for k, q in enumerate(car["route"])])
+        marker = obj("CarPosition%d" % i, id=p + "carpos%d" % i,
+                     position=_point(car["spawn"], "%s car %d spawn" % (level["name"], i)),
+                     rotation=[0, car.get("facing", 0), 0],
+                     components=[{"type": "Car_pathManager", "Path_Parent_Obj": ref(p + "route%d" % i)}])
+        children += [route, marker]
+        positions.append(ref(p + "carpos%d" % i))
+        templates_.append(tpl(car_template_name(c, path, speed)))
+        if car["finish"] not in finishes:
+            finishes.append(car["finish"])
+    if cars:
+        children.append(exit_road())
+    children += [finish_area(i, *f) for i, f in enumerate(finishes)]
+    children.append(obj("Cars", id=p + "cars"))
+    layout = {"CAR_POSITION": positions, "CAR_PREFAB": templates_, "SpownOBJ": ref(p + "cars")}
+    return children, layout
+
+
+def car_templates(levels):
+    """Every colour's plain car, and a copy for each route shape and speed a level asks for."""
+    wanted = {(c, "Linear", CAR_SPEED) for c in COLORS}
+    for lv in levels:
+        for car in lv.get("cars", []):
+            wanted.add((car.get("color"), car.get("path", "Linear"), car.get("speed", CAR_SPEED)))
+    for c, path, speed in sorted(wanted, key=str):
+        if c in COLORS and path in PATH_TYPES:
+            write("templates/%s.json" % car_template_name(c, path, speed), car_template(c, path, speed))
 
 
 def templates():
@@ -785,9 +957,11 @@ def level_object(index, level):
     children += obstacles
     children += level_coins(p, level)
     children.append(obj("Decor", children=decorations(index, roads + keep_clear(level))))
+    car_children, car_layout = level_cars(p, level)
+    children += car_children
     layout = {"CROWD_POSITION": crowd_positions, "CROWD_PREFAB": crowd_templates, "TARGET_POINT": targets,
               "SpownOBJ": ref(p + "crowds"), "MainBase": ref(p + "ground"), "Bulldozer": bulldozer}
-    return obj(level["name"], id=p + "level", active=False, children=children), layout
+    return obj(level["name"], id=p + "level", active=False, children=children), layout, car_layout
 
 
 def hint(i, position):
@@ -1015,17 +1189,18 @@ def scene(levels):
                  children=[visual("Kerb", "Cube", "RoadVariant%d" % i, [0, -0.3, 0], [12.6, 0.5, 19.6])])
              for i in range(4)]
     objects += envs + roads
-    level_objs, layouts = [], []
+    level_objs, layouts, car_layouts_by_level = [], [], []
     for i, lv in enumerate(levels):
-        o, layout = level_object(i, lv)
+        o, layout, car_layout = level_object(i, lv)
         level_objs.append(o)
         layouts.append(layout)
+        car_layouts_by_level.append(car_layout)
     objects += level_objs
     # Five boards fill the 22 slots in turn, so the wrap to index 21 always lands on a real board.
     slots = [i % len(levels) for i in range(LEVEL_SLOTS)]
     level_list = [ref("L%d_level" % s) for s in slots]
     crowd_layouts = [layouts[s] for s in slots]
-    car_layouts = [{"CAR_POSITION": [], "CAR_PREFAB": [], "SpownOBJ": None} for _ in slots]
+    car_layouts = [car_layouts_by_level[s] for s in slots]
     first = levels[0]["crowds"][0]
     objects += [hint(0, [first["at"][0], 0, first["at"][1]]), hint(1, [0, 0, 0]), hint(2, [0, 0, 0]),
                 hint(3, [0, 0, 0])]
@@ -1079,6 +1254,7 @@ def main():
     templates()
     obstacle_templates()
     pickup_templates()
+    car_templates(levels)
     scene(levels)
 
 

@@ -72,6 +72,7 @@ def icons():
     out = {"parking-p.png": _render(_letter_p)}
     for colour, inside in SHAPES.items():
         out["symbol-%s.png" % colour] = _render(inside)
+    out["finish-checks.png"] = _checks()
     return out
 
 
@@ -80,3 +81,12 @@ def gate_icons():
     tick = _polygon([(-0.72, 0.02), (-0.46, 0.28), (-0.16, -0.02), (0.5, 0.64), (0.76, 0.38), (-0.16, -0.54)])
     return {"gate-open.png": _render(tick),
             "gate-closed.png": _render(lambda x, y: abs(x) <= 0.66 and abs(y) <= 0.2)}
+
+
+def _checks(size=SIZE, dark=(30, 38, 51)):
+    """Two by two opaque checks, white and dark: repeated, the finish line at the end of a car's route."""
+    px = []
+    for row in range(size):
+        for col in range(size):
+            px += [255, 255, 255, 255] if (row < size // 2) == (col < size // 2) else list(dark) + [255]
+    return _png(px, size)

@@ -166,11 +166,11 @@ protected:
         ASSERT_TRUE(Reloaded(game));
         Idle(10);
     }
-    // The first board as the eleventh level: win, Next, an interstitial.
+    // The eleventh level: win, Next, an interstitial.
     void PlayInterstitial() {
         StartLevel(10);
         ASSERT_TRUE(IdleUntil([&] { return InterstitialReady(); }, 600));
-        WinTheFirstBoard();
+        WinByStraightTrails();
         ASSERT_TRUE(IdleUntil([&] { return Now() >= 31; }, 2000)) << "before the ads manager's pacing allows";
         Idle(MARGIN_FRAMES);
         GameController* game = GameController::instance.Get();

@@ -16,7 +16,7 @@ using trailtown::CoinContainer;
 
 namespace {
 
-constexpr int COINS_LEVEL = 9;
+constexpr int COINS_LEVEL = 8;
 
 class CoinTest : public GameTest {
 protected:

@@ -43,7 +43,7 @@ TEST_F(LevelStartTest, EmptyStoreStartsTheFirstLevelAndShowsHintZeroAfterOneAndA
 }
 
 TEST_F(LevelStartTest, OutOfRangeIndexLogsAnErrorAndSpawnsNothing) {
-    PlayerPrefs::SetInt("LevelIndex", 22);
+    PlayerPrefs::SetInt("LevelIndex", 40);  // one past the last level
     LoadGamePlay();
     Idle();
     auto errors = log.Messages(engine::LogType::Error);

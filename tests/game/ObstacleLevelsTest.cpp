@@ -14,10 +14,10 @@ using trailtown::State;
 
 namespace {
 
-constexpr int BULLDOZER_LEVEL = 5;
-constexpr int GATE_LEVEL = 6;
-constexpr int BOMB_LEVEL = 7;
-constexpr int BRIDGE_LEVEL = 8;
+constexpr int BULLDOZER_LEVEL = 11;
+constexpr int GATE_LEVEL = 15;
+constexpr int BOMB_LEVEL = 18;
+constexpr int BRIDGE_LEVEL = 28;
 
 class ObstacleLevelsTest : public GameTest {
 protected:

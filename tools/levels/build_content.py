@@ -13,6 +13,7 @@ import sys
 sys.dont_write_bytecode = True
 from icons import gate_icons, icons  # noqa: E402
 from ui_pictures import ui_pictures  # noqa: E402
+import levelsrc  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.join(os.path.dirname(os.path.dirname(HERE)), "content")
@@ -1196,14 +1197,19 @@ def scene(levels):
         layouts.append(layout)
         car_layouts_by_level.append(car_layout)
     objects += level_objs
-    # Five boards fill the 22 slots in turn, so the wrap to index 21 always lands on a real board.
-    slots = [i % len(levels) for i in range(LEVEL_SLOTS)]
+    # Fewer boards than 22 fill the slots in turn, so the wrap to index 21 always lands on a real board.
+    slots = [i % len(levels) for i in range(max(LEVEL_SLOTS, len(levels)))]
     level_list = [ref("L%d_level" % s) for s in slots]
     crowd_layouts = [layouts[s] for s in slots]
     car_layouts = [car_layouts_by_level[s] for s in slots]
     first = levels[0]["crowds"][0]
-    objects += [hint(0, [first["at"][0], 0, first["at"][1]]), hint(1, [0, 0, 0]), hint(2, [0, 0, 0]),
-                hint(3, [0, 0, 0])]
+    # The hints belong to level numbers 1, 3, 12 and 29; each points where its level says.
+    def hint_at(number):
+        lv = levels[slots[number - 1]] if number <= len(slots) else {}
+        x, z = lv.get("hint", [0, 0])
+        return [x, 0, z]
+    objects += [hint(0, [first["at"][0], 0, first["at"][1]]), hint(1, hint_at(3)), hint(2, hint_at(12)),
+                hint(3, hint_at(29))]
     objects += [
         obj("LevelSpawner", id="spawner", components=[
             {"type": "LevelManager", "id": "levelManager", "camera": ref("camera"),
@@ -1245,9 +1251,45 @@ def scene(levels):
     write("scenes/GamePlay.json", {"objects": objects})
 
 
-def main():
+def read_all_levels():
+    """The boards in play order: those placed by coordinates in levels.json and those drawn in src/*.level,
+    in the order that order.txt names them (one level name a line)."""
     with open(os.path.join(LEVELS, "levels.json")) as f:
-        levels = json.load(f)["levels"]
+        placed = json.load(f)["levels"]
+    try:
+        drawn = levelsrc.read_levels(os.path.join(LEVELS, "src"))
+    except levelsrc.LevelError as e:
+        sys.exit(str(e))
+    by_name = {}
+    for lv in placed + drawn:
+        if lv["name"] in by_name:
+            sys.exit("level name %s is used twice (levels.json and %s)" % (lv["name"], lv.get("source", "levels.json")))
+        by_name[lv["name"]] = lv
+    order_path = os.path.join(LEVELS, "order.txt")
+    order = []
+    with open(order_path) as f:
+        for n, line in enumerate(f, 1):
+            name = line.split("#", 1)[0].strip()
+            if not name:
+                continue
+            if name not in by_name:
+                sys.exit("%s:%d: no level is named %s" % (order_path, n, name))
+            if name in order:
+                sys.exit("%s:%d: %s is listed twice" % (order_path, n, name))
+            order.append(name)
+    unused = sorted(set(by_name) - set(order))
+    if unused:
+        sys.exit("%s: levels not in the play order: %s" % (order_path, ", ".join(unused)))
+    levels = []
+    for name in order:
+        lv = dict(by_name[name])
+        lv.pop("source", None)
+        levels.append(lv)
+    return levels
+
+
+def main():
+    levels = read_all_levels()
     materials()
     obstacle_materials()
     pickup_materials()

@@ -12,8 +12,23 @@ A level file is a board drawn as text plus a few lines naming what stands on it:
     crowd A Blue                 the crowd drawn as A starts on A, paints on a and parks on 1
 
 Board cells: '.' grass (forbidden ground), '#' road, 'A'-'E' a crowd's start, 'a'-'e' its paint point,
-'1'-'5' its parking (1 belongs to A). Every marker stands on road. Coordinates in the other lines are
-either a cell ("F3": column A-L from the left, row 1-19 from the top) or a world point ("x,z").
+'1'-'5' its parking (1 belongs to A), '$' a coin and '*' a bomb (both on road), '~' water (forbidden
+until a bridge covers it). Every marker stands on road. Coordinates in the other lines are either a cell
+("F3": column A-L from the left, row 1-19 from the top) or a world point ("x,z").
+
+Other lines:
+    car A right [path Linear|CatmullRom|CubicBezier] [speed 3]
+                                 where A's car leaves: left, right or up (default: the outermost cars
+                                 turn off to their side, the others go straight up). Cars wait above
+                                 their parkings; two cars in one lane out can crash.
+    bulldozer F10 facing 90 arm J10 route 5,1.5 8,1.5
+                                 a bulldozer to draw: where it stands, which way it faces (degrees), the
+                                 trigger that sends it on and its fixed route from there
+    gate pole B6 switch J14 [down] [flip]
+                                 a pole gate; a crowd crossing the switch lowers or raises the pole
+    bridge button F12 tiles F11 F10 F9
+                                 a button that a trail over it presses, and the tiles it lays
+    hint F10                     where the level's tutorial arrow points (levels 1, 3, 12 and 29 show one)
 
 Errors are raised as LevelError with the file and line, e.g. "07-cross.level:4: crowd B has no parking".
 """
@@ -26,7 +41,12 @@ ROWS = 19
 CELL = 1.0
 COLORS = ("Blue", "Red", "Orange", "Pink", "Green")
 CROWD_LETTERS = "ABCDE"
-ROAD_CELLS = set("#ABCDEabcde12345")
+ROAD_CELLS = set("#ABCDEabcde12345$*")
+BOARD_CELLS = ROAD_CELLS | set(".~")
+CAR_SPEED = 3
+PATH_TYPES = ("Linear", "CatmullRom", "CubicBezier")
+CAR_WAIT_Z = 10.1  # just beyond the top edge of the board, on the road out
+PARKING_ROWS = 2   # parkings sit in the top rows, below the cars that wait for them
 
 
 class LevelError(Exception):
@@ -97,15 +117,15 @@ def reachable_in(cells, start):
     return seen
 
 
-def reachable(grid, start, goals):
-    """Cells of `goals` reachable from `start` over road, moving between edge neighbours."""
+def reachable(grid, start, goals, passable=ROAD_CELLS):
+    """Cells of `goals` reachable from `start` over `passable` cells, moving between edge neighbours."""
     seen = {start}
     todo = [start]
     while todo:
         r, c = todo.pop()
         for dr, dc in ((1, 0), (-1, 0), (0, 1), (0, -1)):
             n = (r + dr, c + dc)
-            if 0 <= n[0] < ROWS and 0 <= n[1] < COLUMNS and n not in seen and grid[n[0]][n[1]] in ROAD_CELLS:
+            if 0 <= n[0] < ROWS and 0 <= n[1] < COLUMNS and n not in seen and grid[n[0]][n[1]] in passable:
                 seen.add(n)
                 todo.append(n)
     return [g for g in goals if g in seen]
@@ -158,9 +178,9 @@ class LevelReader:
             if first in ("name", "board", "crowd") or first in EXTRA_LINES:
                 self.error(n, "board has no 'end' line (line %d starts with '%s')" % (i + 1, first))
             if cells:
-                bad = [ch for ch in cells if ch not in ".#ABCDEabcde12345"]
+                bad = [ch for ch in cells if ch not in BOARD_CELLS]
                 if bad:
-                    self.error(i + 1, "unknown board cell '%s' (use . # A-E a-e 1-5)" % bad[0])
+                    self.error(i + 1, "unknown board cell '%s' (use . # ~ $ * A-E a-e 1-5)" % bad[0])
                 if len(cells) != COLUMNS:
                     self.error(i + 1, "board row has %d cells; the board is %d wide" % (len(cells), COLUMNS))
                 self.grid.append((cells, i + 1))
@@ -192,7 +212,7 @@ class LevelReader:
         cells = {}
         for row, (text, line) in enumerate(self.grid):
             for col, ch in enumerate(text):
-                if ch in ROAD_CELLS and ch != "#":
+                if ch in ROAD_CELLS and ch not in "#$*":
                     cells.setdefault(ch, []).append((row, col, line))
         found = {}
         for ch, spots in cells.items():
@@ -226,24 +246,166 @@ class LevelReader:
                     self.error(line, "crowd %s (%s) has no %s ('%s' on the board)" % (letter, color, what, ch))
                 parts[what] = found[ch]
             start, paint, park = (parts[k][3] for k in ("start", "paint point", "parking"))
-            if not reachable(grid, start, [paint]):
+            # Water counts once a bridge can cover it; whether the tiles lie right is the checker's job.
+            passable = ROAD_CELLS | set("~") if "bridge" in self.extras else ROAD_CELLS
+            if not reachable(grid, start, [paint], passable):
                 self.error(line, "crowd %s cannot reach its paint point over road" % letter)
-            if not reachable(grid, paint, [park]):
+            if not reachable(grid, paint, [park], passable):
                 self.error(line, "crowd %s cannot reach its parking from its paint point over road" % letter)
             centre = {k: cell_center(parts[k][1], parts[k][0]) for k in parts}
             crowds.append({"color": color, "at": centre["start"], "paint": centre["paint point"],
                            "parking": centre["parking"], "letter": letter})
+        for letter, (_, line) in self.crowds.items():
+            row = found[str(CROWD_LETTERS.index(letter) + 1)][3][0]
+            if row >= PARKING_ROWS:
+                self.error(line, "crowd %s parks on row %d; parkings belong in the top %d rows, below the "
+                           "cars that wait for them" % (letter, row + 1, PARKING_ROWS))
         level = {"name": self.name, "roads": road_rects(grid), "crowds": crowds, "source": self.path}
+        cells_of = lambda ch: [cell_center(c, r) for r, text in enumerate(grid) for c, x in enumerate(text) if x == ch]
+        if cells_of("$"):
+            level["coins"] = cells_of("$")
+        if cells_of("*"):
+            level["bombs"] = cells_of("*")
+        water = road_rects([["#" if x == "~" else "." for x in text] for text in grid])
+        if water:
+            level["water"] = water
         for key, entries in self.extras.items():
+            if key == "car":
+                continue
             for args, line in entries:
                 EXTRA_LINES[key](level, args, lambda msg, line=line: self.error(line, msg), self)
+        add_cars(level, self.extras.get("car", []), self.error)
         for c in crowds:
             del c["letter"]
         return level
 
 
+def words_to_options(args, err, flags=(), lists=(), values=()):
+    """'key value' pairs, 'key p p p' lists and bare flags of a line, as a dict."""
+    out, key = {}, None
+    for w in args:
+        if w in flags:
+            out[w], key = True, None
+        elif w in lists or w in values:
+            if w in out:
+                err("'%s' is given twice" % w)
+            out[w], key = ([] if w in lists else None), w
+        elif key in lists:
+            out[key].append(w)
+        elif key in values and out[key] is None:
+            out[key] = w
+        else:
+            err("unexpected '%s'" % w)
+    for k in values:
+        if k in out and out[k] is None:
+            err("'%s' needs a value" % k)
+    return out
+
+
+def number(text, err, what):
+    try:
+        v = float(text)
+    except ValueError:
+        err("%s must be a number, not '%s'" % (what, text))
+    if v != v or v in (float("inf"), float("-inf")):
+        err("%s must be a number, not '%s'" % (what, text))
+    return v
+
+
+def car_route(x, exit, path):
+    """Way-points and finish area of a car leaving from above its parking at x."""
+    if exit == "up":
+        return [[x, 13.4]], [x, 12.6, 1.8, 0.4]
+    s = 1 if exit == "right" else -1
+    finish = [s * 6.8, 11.2, 0.6, 3.4]
+    if path == "Linear":
+        return [[x, 11.9], [s * 7.8, 11.9]], finish
+    if path == "CubicBezier":
+        return [[s * 7.8, 11.9], [x, 11.9], [round(x + s * 1.5, 3), 11.9]], finish
+    # The lane out runs clear of the cars still waiting at CAR_WAIT_Z.
+    return [[round(x + s * 0.3, 3), 11.0], [round(x + s * 1.6, 3), 11.9], [s * 7.8, 11.9]], finish
+
+
+def add_cars(level, lines, error):
+    """One car per crowd: those of 'car' lines as written, the others leaving by their side."""
+    given = {}
+    for args, line in lines:
+        err = lambda msg, line=line: error(line, msg)
+        if not args or args[0] not in CROWD_LETTERS or len(args[0]) != 1:
+            err("car takes a crowd letter first, e.g. 'car A right'")
+        letter = args[0]
+        if letter in given:
+            err("crowd %s has a second car line" % letter)
+        if not any(c["letter"] == letter for c in level["crowds"]):
+            err("car %s has no crowd %s" % (letter, letter))
+        rest = args[1:]
+        exit = None
+        if rest and rest[0] in ("left", "right", "up"):
+            exit, rest = rest[0], rest[1:]
+        opts = words_to_options(rest, err, values=("path", "speed"))
+        path = opts.get("path", "CatmullRom")
+        if path not in PATH_TYPES:
+            err("unknown path '%s' (one of %s)" % (path, ", ".join(PATH_TYPES)))
+        speed = number(opts["speed"], err, "speed") if "speed" in opts else CAR_SPEED
+        if not speed > 0:
+            err("speed must be above 0")
+        given[letter] = (exit, path, speed)
+    # Unless told, only the outermost car on each side turns off; the others drive straight out, so no
+    # two cars share a lane.
+    xs = [c["parking"][0] for c in level["crowds"]]
+    cars = []
+    for c in level["crowds"]:
+        x = c["parking"][0]
+        exit, path, speed = given.get(c["letter"], (None, "CatmullRom", CAR_SPEED))
+        exit = exit or ("left" if x < -2 and x == min(xs) else "right" if x > 2 and x == max(xs) else "up")
+        if exit == "up":
+            path = "Linear"
+        route, finish = car_route(x, exit, path)
+        cars.append({"color": c["color"], "spawn": [x, CAR_WAIT_Z], "path": path, "speed": speed,
+                     "route": route, "finish": finish})
+    level["cars"] = cars
+
+
+def read_bulldozer(level, args, err, reader):
+    if "bulldozer" in level:
+        err("a level has one bulldozer")
+    if not args:
+        err("bulldozer takes where it stands, e.g. 'bulldozer F10 facing 90 arm J10 route 5,1.5 8,1.5'")
+    opts = words_to_options(args[1:], err, lists=("route",), values=("facing", "arm"))
+    if "arm" not in opts or not opts.get("route"):
+        err("a bulldozer needs 'arm' (the trigger that sends it on) and a 'route'")
+    level["bulldozer"] = {"at": parse_point(args[0], err), "facing": number(opts.get("facing", "0"), err, "facing"),
+                          "arm": parse_point(opts["arm"], err),
+                          "route": [parse_point(q, err) for q in opts["route"]]}
+
+
+def read_gate(level, args, err, reader):
+    opts = words_to_options(args, err, flags=("down", "flip"), values=("pole", "switch"))
+    if "pole" not in opts or "switch" not in opts:
+        err("a gate needs 'pole' and 'switch', e.g. 'gate pole B6 switch J14 down'")
+    level.setdefault("gates", []).append({"pole": parse_point(opts["pole"], err),
+                                          "switch": parse_point(opts["switch"], err),
+                                          "down": "down" in opts, "flip": "flip" in opts})
+
+
+def read_bridge(level, args, err, reader):
+    opts = words_to_options(args, err, lists=("tiles",), values=("button",))
+    if "button" not in opts or not opts.get("tiles"):
+        err("a bridge needs a 'button' and its 'tiles', e.g. 'bridge button F12 tiles F11 F10 F9'")
+    level.setdefault("bridges", []).append({"button": parse_point(opts["button"], err),
+                                            "tiles": [parse_point(q, err) for q in opts["tiles"]]})
+
+
+def read_hint(level, args, err, reader):
+    if len(args) != 1:
+        err("hint takes one point")
+    level["hint"] = parse_point(args[0], err)
+
+
 # Lines for board mechanics: keyword -> function(level, args, err, reader) that adds to the level.
-EXTRA_LINES = {}
+# Car lines are read after the crowds, by add_cars.
+EXTRA_LINES = {"car": None, "bulldozer": read_bulldozer, "gate": read_gate, "bridge": read_bridge,
+               "hint": read_hint}
 
 
 def read_level(path):

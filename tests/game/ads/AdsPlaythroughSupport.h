@@ -11,6 +11,8 @@
 
 #include "engine/core/Application.h"
 #include "game/ads/AdsGlue.h"
+#include "game/board/colorPoint_Manager.h"
+#include "game/crowd/Crowd.h"
 #include "platform/adoverlay/AdOverlay.h"
 #include "platform/analytics/AnalyticsRecorder.h"
 #include "platform/mediation/MediationStandIn.h"
@@ -95,6 +97,21 @@ protected:
     // The first board: one crowd, a straight road through its paint point to its parking.
     void WinTheFirstBoard() {
         DrawTrail(At(0, -7.5f), {At(0, 0), At(0, 7.8f)});
+        ASSERT_TRUE(IdleUntil([] { return GameController::instance->WinPanel->ActiveSelf(); }, 1500));
+    }
+    // For boards whose crowds each have a lane of their own: straight to the paint point, then on to
+    // the parking.
+    void WinByStraightTrails() {
+        for (trailtown::Crowd* crowd : Crowds()) {
+            ASSERT_TRUE(crowd && crowd->linkedParking);
+            trailtown::colorPoint_Manager* paint = nullptr;
+            for (auto* p : world->FindObjectsOfType<trailtown::colorPoint_Manager>())
+                if (p->colorType == crowd->colorType && p->gameObject->ActiveInHierarchy()) paint = p;
+            ASSERT_TRUE(paint);
+            engine::Vector3 from = crowd->transform->GetPosition(), via = paint->transform->GetPosition(),
+                            to = crowd->linkedParking->transform->GetPosition();
+            DrawTrail(At(from.x, from.z), {At(via.x, via.z), At(to.x, to.z)});
+        }
         ASSERT_TRUE(IdleUntil([] { return GameController::instance->WinPanel->ActiveSelf(); }, 1500));
     }
     std::vector<std::string> Progression(const char* status) const {

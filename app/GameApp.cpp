@@ -23,8 +23,11 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/ResourceSprites.h"
 #include "engine/ui/UiRenderer.h"
 #include "platform/adoverlay/AdOverlay.h"
+#include "platform/links/RecordingLinkOpener.h"
+#include "platform/links/SystemLinkOpener.h"
 #include "platform/mediation/MediationStandIn.h"
 #include "sdk/RegisterSdk.h"
 #include "sdk/core/HalcyraConstants.h"
@@ -32,7 +35,7 @@
 namespace trailtown {
 namespace {
 
-constexpr const char* DEFAULT_SCENE = "GamePlay";
+constexpr const char* DEFAULT_SCENE = "Splash";  // the publisher's splash, then "GamePlay"
 constexpr float HEADLESS_FRAME = 1.0f / 60.0f;
 
 std::atomic<bool> g_interrupted{false};
@@ -105,6 +108,12 @@ int RunGame(const Options& options) {
         world, std::dynamic_pointer_cast<platform::mediation::MediationStandIn>(vendors.mediation),
         {.autoCloseSeconds = headless && options.replay.empty() ? 1.0 : 0.0});
     Brisko::RegisterSdk(std::move(vendors));
+    // Store links go to the desktop's opener in a window; headless runs only record them.
+    if (headless)
+        platform::links::InstallOpener(std::make_shared<platform::links::RecordingLinkOpener>(dataDir));
+    else
+        platform::links::InstallOpener(std::make_shared<platform::links::SystemLinkOpener>());
+    world.sceneLoaded.Add([](const std::string& name) { engine::Log::Info("Scene loaded: " + name); });
     std::string scene = options.scene.empty() ? DEFAULT_SCENE : options.scene;
     std::string error;
     if (!world.LoadSceneNow(scene, &error)) {
@@ -119,6 +128,7 @@ int RunGame(const Options& options) {
     engine::GraphicsDevice device(deviceOptions);
     engine::Renderer renderer(device);
     engine::ui::UiRenderer uiRenderer(renderer);
+    uiRenderer.spriteLookup = engine::ui::ResourceSprites();
     engine::Screen::SetSize(device.Width(), device.Height());
     engine::AudioDevice audio;
     if (audio.Open({.headless = headless})) engine::AudioListener::SetOutput(&audio.Mixer());

@@ -9,6 +9,9 @@
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/UiTypes.h"
 #include "game/RegisterGameTypes.h"
+#include "sdk/crosspromo/CrossPromoTypes.h"
+#include "sdk/example/ExampleTypes.h"
+#include "sdk/splash/SplashTypes.h"
 
 namespace trailtown {
 
@@ -22,6 +25,9 @@ void RegisterAllTypes() {
     engine::RegisterAudioTypes();
     engine::Registry::RegisterComponent<DemoController>("DemoController");
     RegisterGameTypes();
+    Brisko::RegisterSplashComponents();
+    Brisko::RegisterExampleComponents();
+    Brisko::RegisterCrossPromoComponents();
 }
 
 }  // namespace trailtown

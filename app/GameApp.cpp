@@ -25,10 +25,13 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/ResourceSprites.h"
 #include "engine/ui/UiRenderer.h"
 #include "game/ads/AdsGlue.h"
 #include "platform/adoverlay/AdOverlay.h"
 #include "platform/analytics/AnalyticsRecorder.h"
+#include "platform/links/RecordingLinkOpener.h"
+#include "platform/links/SystemLinkOpener.h"
 #include "platform/mediation/MediationStandIn.h"
 #include "sdk/RegisterSdk.h"
 #include "sdk/core/HalcyraConstants.h"
@@ -36,7 +39,7 @@
 namespace trailtown {
 namespace {
 
-constexpr const char* DEFAULT_SCENE = "GamePlay";
+constexpr const char* DEFAULT_SCENE = "Splash";  // the publisher's splash, then "GamePlay"
 constexpr float HEADLESS_FRAME = 1.0f / 60.0f;
 
 std::atomic<bool> g_interrupted{false};
@@ -113,6 +116,12 @@ int RunGame(const Options& options) {
                         platform::analytics::AnalyticsSettings{.dataDirectory = dataDir}),
                     vendors.social});
     Brisko::RegisterSdk(std::move(vendors));
+    // Store links go to the desktop's opener in a window; headless runs only record them.
+    if (headless)
+        platform::links::InstallOpener(std::make_shared<platform::links::RecordingLinkOpener>(dataDir));
+    else
+        platform::links::InstallOpener(std::make_shared<platform::links::SystemLinkOpener>());
+    world.sceneLoaded.Add([](const std::string& name) { engine::Log::Info("Scene loaded: " + name); });
     std::string scene = options.scene.empty() ? DEFAULT_SCENE : options.scene;
     std::string error;
     if (!world.LoadSceneNow(scene, &error)) {
@@ -127,9 +136,11 @@ int RunGame(const Options& options) {
     engine::GraphicsDevice device(deviceOptions);
     engine::Renderer renderer(device);
     engine::ui::UiRenderer uiRenderer(renderer);
-    // Sprite names are texture names: generated ones or PNG files under content/.
-    uiRenderer.spriteLookup = [](std::string_view name) {
-        return engine::MaterialLibrary::NamedTexture(std::string(name), nullptr);
+    // Picture resources are named without an extension ("textures/brisko_logo"); generated textures
+    // and PNG files under content/ with one ("ui/cog.png").
+    uiRenderer.spriteLookup = [resources = engine::ui::ResourceSprites()](std::string_view name) {
+        if (name.ends_with(".png")) return engine::MaterialLibrary::NamedTexture(std::string(name), nullptr);
+        return resources(name);
     };
     engine::Screen::SetSize(device.Width(), device.Height());
     engine::AudioDevice audio;

@@ -10,6 +10,9 @@
 #include "engine/ui/UiTypes.h"
 #include "game/RegisterGameTypes.h"
 #include "game/ads/AdsGlue.h"
+#include "sdk/crosspromo/CrossPromoTypes.h"
+#include "sdk/example/ExampleTypes.h"
+#include "sdk/splash/SplashTypes.h"
 
 namespace trailtown {
 
@@ -24,6 +27,9 @@ void RegisterAllTypes() {
     engine::Registry::RegisterComponent<DemoController>("DemoController");
     RegisterGameTypes();
     RegisterAdsGlueTypes();
+    Brisko::RegisterSplashComponents();
+    Brisko::RegisterExampleComponents();
+    Brisko::RegisterCrossPromoComponents();
 }
 
 }  // namespace trailtown

@@ -18,7 +18,7 @@ PY
 }
 
 python3 "$root/tools/levels/seed_prefs.py" "$data" Lives=4 LivesRecoveryTime=now
-"$bin" --headless --frames 30 --data-dir "$data" --log-file "$work/run1.txt" 2>/dev/null
+"$bin" --headless --scene GamePlay --frames 30 --data-dir "$data" --log-file "$work/run1.txt" 2>/dev/null
 [ "$(lives)" = 4 ] || { echo "first run: expected 4 lives, got $(lives)" >&2; exit 1; }
 
 python3 - "$data/prefs.sqlite" <<'PY'
@@ -28,6 +28,6 @@ db = sqlite3.connect(sys.argv[1])
 db.execute("UPDATE prefs SET value = ? WHERE key = 'LivesRecoveryTime'", (str(int(stamp) - 11 * 60 * 10_000_000),))
 db.commit()
 PY
-"$bin" --headless --frames 30 --data-dir "$data" --log-file "$work/run2.txt" 2>/dev/null
+"$bin" --headless --scene GamePlay --frames 30 --data-dir "$data" --log-file "$work/run2.txt" 2>/dev/null
 [ "$(lives)" = 5 ] || { echo "second run: expected the catch-up to 5 lives, got $(lives)" >&2; exit 1; }
 echo "lives across restarts: ok"

@@ -9,6 +9,7 @@
 #include <optional>
 #include <thread>
 
+#include "app/AutoPlayGlue.h"
 #include "app/TypeRegistration.h"
 #include "app/WindowEvents.h"
 #include "engine/audio/AudioDevice.h"
@@ -100,10 +101,12 @@ int RunGame(const Options& options) {
                                         ? std::filesystem::path(engine::PlayerPrefs::Path()).parent_path()
                                         : std::filesystem::path(options.dataDir);
     Brisko::VendorSdks vendors = Brisko::MakeStandInVendors(world, dataDir, *adConfig.config);
-    // Unattended headless runs close ads by themselves; a person (or a replay) closes them as a player.
-    platform::adoverlay::InstallAdOverlay(
+    // Unattended headless runs close ads by themselves; a person, a replay or the bot closes them.
+    bool unattended = headless && options.replay.empty() && !options.autoplay;
+    platform::adoverlay::AdOverlay* ads = platform::adoverlay::InstallAdOverlay(
         world, std::dynamic_pointer_cast<platform::mediation::MediationStandIn>(vendors.mediation),
-        {.autoCloseSeconds = headless && options.replay.empty() ? 1.0 : 0.0});
+        {.autoCloseSeconds = unattended ? 1.0 : 0.0});
+    std::unique_ptr<autoplay::AutoPlayer> bot = options.autoplay ? MakeAutoPlayer(options, ads) : nullptr;
     Brisko::RegisterSdk(std::move(vendors));
     std::string scene = options.scene.empty() ? DEFAULT_SCENE : options.scene;
     std::string error;
@@ -136,7 +139,7 @@ int RunGame(const Options& options) {
     };
 
     // Headless runs simulate at a fixed step as fast as they can when bounded, in real time otherwise.
-    bool paced = !headless || (!options.frames && !options.seconds && !replay);
+    bool paced = !headless || (!options.frames && !options.seconds && !replay && !bot);
     bool windowEvents = !headless && !device.IsHeadless();
     bool held = false;
     float pointerX = 0, pointerY = 0;
@@ -145,6 +148,7 @@ int RunGame(const Options& options) {
     while (!engine::Application::QuitRequested() && !g_interrupted) {
         if (options.frames && frame >= *options.frames) break;
         if (options.seconds && world.time.time + 1e-9 >= *options.seconds) break;
+        if (bot && bot->Finished()) break;
         engine::InputFrame input;
         if (windowEvents) {
             WindowEvents ev = PumpWindowEvents(input, held, pointerX, pointerY, device.Height());
@@ -163,6 +167,7 @@ int RunGame(const Options& options) {
             input.deltaTime = std::chrono::duration<float>(now - last).count();
             last = now;
         }
+        if (bot) input = bot->NextFrame(input.deltaTime);  // the bot's finger replaces the player's
         engine::Input::SetFrame(input);
         if (!options.record.empty()) recording.frames.push_back(input);
         world.Step(input.deltaTime);
@@ -181,7 +186,7 @@ int RunGame(const Options& options) {
     }
 
     world.SendApplicationQuit();
-    int code = 0;
+    int code = bot && !bot->Succeeded() && (bot->Finished() || options.lastLevel) ? 1 : 0;
     engine::AudioListener::SetOutput(nullptr);
     if (!options.record.empty() && !recording.Save(options.record, &error)) {
         engine::Log::Error("Input recording not written: " + error);

@@ -31,7 +31,10 @@ std::string HelpText() {
            "  --replay FILE       replay the input recorded in FILE\n"
            "  --screenshot FILE   write a PNG of the last frame before quitting\n"
            "  --settings-url URL  base address of the settings server (http or https)\n"
-           "  --ad-config FILE    ad network simulator settings (JSON)\n";
+           "  --ad-config FILE    ad network simulator settings (JSON)\n"
+           "  --autoplay          the bot plays, level after level, from the saved progress\n"
+           "  --levels A-B        with --autoplay: from level A to level B, then quit (exit 1 if one\n"
+           "                      is not won)\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -79,6 +82,16 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.screenshot)) return fail("--screenshot needs a file");
         } else if (a == "--ad-config") {
             if (!value(o.adConfig)) return fail("--ad-config needs a file");
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
+        } else if (a == "--levels") {
+            std::size_t dash = value(v) ? v.find('-') : std::string::npos;
+            int first = 0, last = 0;
+            if (dash == std::string::npos || !ParseNumber(v.substr(0, dash), first) ||
+                !ParseNumber(v.substr(dash + 1), last) || first < 1 || last < first)
+                return fail("--levels takes A-B with 1 <= A <= B");
+            o.firstLevel = first;
+            o.lastLevel = last;
         } else if (a == "--settings-url") {
             if (!value(o.settingsUrl)) return fail("--settings-url needs an address");
             if (o.settingsUrl.rfind("http://", 0) != 0 && o.settingsUrl.rfind("https://", 0) != 0)
@@ -88,6 +101,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         }
     }
     if (!o.record.empty() && !o.replay.empty()) return fail("--record and --replay cannot be used together");
+    if (o.autoplay && !o.replay.empty()) return fail("--autoplay and --replay cannot be used together");
+    if (o.firstLevel && !o.autoplay) return fail("--levels needs --autoplay");
     return ParseResult{o, {}};
 }
 

@@ -20,8 +20,10 @@ struct Options {
     std::string record;
     std::string replay;
     std::string screenshot;
-    std::string settingsUrl;  // replaces the settings server's base address
-    std::string adConfig;     // ad network simulator settings (JSON)
+    std::string settingsUrl;                   // replaces the settings server's base address
+    std::string adConfig;                      // ad network simulator settings (JSON)
+    bool autoplay = false;                     // the bot plays
+    std::optional<int> firstLevel, lastLevel;  // --levels A-B, level numbers as the player sees them
 };
 
 struct ParseResult {

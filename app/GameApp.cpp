@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "app/ControllerHaptics.h"
+#include "app/AutoPlayGlue.h"
 #include "app/TypeRegistration.h"
 #include "app/WindowEvents.h"
 #include "engine/audio/AudioDevice.h"
@@ -107,10 +108,12 @@ int RunGame(const Options& options) {
                                         ? std::filesystem::path(engine::PlayerPrefs::Path()).parent_path()
                                         : std::filesystem::path(options.dataDir);
     Brisko::VendorSdks vendors = Brisko::MakeStandInVendors(world, dataDir, *adConfig.config);
-    // Unattended headless runs close ads by themselves; a person (or a replay) closes them as a player.
-    platform::adoverlay::InstallAdOverlay(
+    // Unattended headless runs close ads by themselves; a person, a replay or the bot closes them.
+    bool unattended = headless && options.replay.empty() && !options.autoplay;
+    platform::adoverlay::AdOverlay* ads = platform::adoverlay::InstallAdOverlay(
         world, std::dynamic_pointer_cast<platform::mediation::MediationStandIn>(vendors.mediation),
-        {.autoCloseSeconds = headless && options.replay.empty() ? 1.0 : 0.0});
+        {.autoCloseSeconds = unattended ? 1.0 : 0.0});
+    std::unique_ptr<autoplay::AutoPlayer> bot = options.autoplay ? MakeAutoPlayer(options, ads) : nullptr;
     // The game's own glue shares the social SDK with the publisher SDK; the analytics SDK is the game's.
     InstallAdsGlue({std::make_shared<platform::analytics::AnalyticsRecorder>(
                         platform::analytics::AnalyticsSettings{.dataDirectory = dataDir}),
@@ -160,7 +163,7 @@ int RunGame(const Options& options) {
     };
 
     // Headless runs simulate at a fixed step as fast as they can when bounded, in real time otherwise.
-    bool paced = !headless || (!options.frames && !options.seconds && !replay);
+    bool paced = !headless || (!options.frames && !options.seconds && !replay && !bot);
     bool windowEvents = !headless && !device.IsHeadless();
     bool held = false;
     float pointerX = 0, pointerY = 0;
@@ -169,6 +172,7 @@ int RunGame(const Options& options) {
     while (!engine::Application::QuitRequested() && !g_interrupted) {
         if (options.frames && frame >= *options.frames) break;
         if (options.seconds && world.time.time + 1e-9 >= *options.seconds) break;
+        if (bot && bot->Finished()) break;
         engine::InputFrame input;
         if (windowEvents) {
             WindowEvents ev = PumpWindowEvents(input, held, pointerX, pointerY, device.Height());
@@ -187,6 +191,7 @@ int RunGame(const Options& options) {
             input.deltaTime = std::chrono::duration<float>(now - last).count();
             last = now;
         }
+        if (bot) input = bot->NextFrame(input.deltaTime);  // the bot's finger replaces the player's
         engine::Input::SetFrame(input);
         if (!options.record.empty()) recording.frames.push_back(input);
         world.Step(input.deltaTime);
@@ -205,7 +210,7 @@ int RunGame(const Options& options) {
     }
 
     world.SendApplicationQuit();
-    int code = 0;
+    int code = bot && !bot->Succeeded() && (bot->Finished() || options.lastLevel) ? 1 : 0;
     engine::AudioListener::SetOutput(nullptr);
     if (!options.record.empty() && !recording.Save(options.record, &error)) {
         engine::Log::Error("Input recording not written: " + error);

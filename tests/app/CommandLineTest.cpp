@@ -42,6 +42,17 @@ TEST(CommandLineTest, ReadsEveryFlag) {
     EXPECT_EQ(r.options->adConfig, "ads.json");
 }
 
+TEST(CommandLineTest, ReadsTheAutoplayFlags) {
+    auto r = ParseCommandLine({"--headless", "--autoplay", "--levels", "3-12"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_TRUE(r.options->autoplay);
+    EXPECT_EQ(*r.options->firstLevel, 3);
+    EXPECT_EQ(*r.options->lastLevel, 12);
+    auto plain = ParseCommandLine({"--autoplay"});
+    ASSERT_TRUE(plain.options) << plain.error;
+    EXPECT_FALSE(plain.options->firstLevel) << "from the saved progress, with no end";
+}
+
 struct BadCase {
     const char* name;
     std::vector<std::string> args;
@@ -72,7 +83,15 @@ INSTANTIATE_TEST_SUITE_P(
                 "--settings-url takes an http:// or https:// address"},
         BadCase{"RecordAndReplay",
                 {"--record", "a", "--replay", "b"},
-                "--record and --replay cannot be used together"}),
+                "--record and --replay cannot be used together"},
+        BadCase{"LevelsWithoutAutoplay", {"--levels", "1-5"}, "--levels needs --autoplay"},
+        BadCase{"LevelsBackwards", {"--autoplay", "--levels", "5-1"}, "--levels takes A-B with 1 <= A <= B"},
+        BadCase{"LevelsFromZero", {"--autoplay", "--levels", "0-3"}, "--levels takes A-B with 1 <= A <= B"},
+        BadCase{"LevelsNotARange", {"--autoplay", "--levels", "4"}, "--levels takes A-B with 1 <= A <= B"},
+        BadCase{"LevelsMissing", {"--autoplay", "--levels"}, "--levels takes A-B with 1 <= A <= B"},
+        BadCase{"AutoplayAndReplay",
+                {"--autoplay", "--replay", "in.txt"},
+                "--autoplay and --replay cannot be used together"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,0 +1,105 @@
+// Chooses what to draw on a level: for each crowd a few routes (corridors, paint points) at a few
+// paces (the pointer's speed sets how far apart the trail's points are, and a crowd walks a fixed
+// number of points a second, so the pace sets its walking speed), for the bulldozer a place to go;
+// then the combination whose forecast keeps everything furthest apart. A failed play is learnt from:
+// the pair that met is not combined again, a place where a crowd fell is kept away from.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "game/autoplay/BoardModel.h"
+#include "game/autoplay/Forecast.h"
+#include "game/autoplay/PointerGrid.h"
+#include "game/autoplay/PointerProbe.h"
+#include "game/autoplay/RoutePlanner.h"
+#include "game/autoplay/Stroke.h"
+
+namespace trailtown::autoplay {
+
+struct CrowdOption {
+    int route = 0;
+    int paceStep = 0;
+    Stroke stroke;
+    Motion walk;
+    Motion car;  // when the crowd has a car
+    float arrival = 0;
+};
+
+struct DozerOption {
+    std::optional<engine::Vector2> target;  // none: it stays where it is
+    Stroke stroke;
+    Motion drive;
+};
+
+struct Plan {
+    std::vector<int> crowdOption;  // per crowd
+    int dozerOption = -1;
+    float margin = 0;  // forecast clearance of the closest meeting (negative: something meets)
+    bool operator<(const Plan& o) const {
+        return std::tie(crowdOption, dozerOption) < std::tie(o.crowdOption, o.dozerOption);
+    }
+};
+
+// What went wrong in a play, as far as the scene shows it.
+struct Failure {
+    std::vector<int> crowds;  // crowds that fell
+    std::vector<int> cars;    // cars that crashed
+    std::vector<engine::Vector2> places;
+};
+
+class LevelSolver {
+public:
+    static constexpr int ROUTE_VARIANTS = 3;
+    // Pointer steps as multiples of the trail's least point spacing, the middle one first.
+    static constexpr float PACES[] = {1.7f, 1.35f, 2.2f, 1.1f, 2.8f};
+
+    LevelSolver(const Board& board, const PointerGrid& grid, const PointerProbe& probe);
+
+    // Routes and strokes for every crowd; the problems that leave no way to win (unreachable paint
+    // points or parkings, cars that never finish), each naming the crowd or car.
+    std::vector<std::string> Prepare();
+    // The best plan not yet tried and failed; none when every combination is used up.
+    std::optional<Plan> Next();
+    void Learn(const Plan& plan, const Failure& failure);
+
+    // Bulldozer first, then the crowds in spawn order: the last release sets everything off.
+    std::vector<Stroke> StrokesOf(const Plan& plan) const;
+    float ForecastSeconds(const Plan& plan) const;
+    // One line per stroke: route, pace, points, forecast arrival; then the plan's margin.
+    std::string Describe(const Plan& plan) const;
+    const std::vector<CrowdOption>& Options(int crowd) const {
+        return options_[static_cast<std::size_t>(crowd)];
+    }
+    std::size_t Evaluations() const { return pairCache_.size(); }
+
+private:
+    // Appends options from fresh routes; returns why there are none.
+    std::string BuildCrowdOptions(int crowd);
+    void BuildDozerOptions();
+    float Unary(int crowd, int option) const;
+    float Pair(int i, int a, int j, int b);
+    float DozerPair(int d, int crowd, int option);
+    void Search(std::size_t depth, std::vector<int>& choice, int dozer, float margin, Plan& best,
+                long& budget);
+
+    const Board& board_;
+    const PointerGrid& grid_;
+    PointerProbe probe_;
+    RoutePlanner planner_;
+    StrokeBuilder strokes_;
+    std::vector<std::vector<CrowdOption>> options_;
+    std::vector<DozerOption> dozerOptions_;
+    std::vector<std::vector<Danger>> dangers_;
+    std::vector<std::optional<Motion>> carBase_;  // per crowd: its car's drive, started at 0
+    std::map<std::tuple<int, int, int, int>, float> pairCache_;
+    std::set<std::tuple<int, int, int, int>> bannedPairs_;
+    std::set<std::pair<int, int>> bannedOptions_;
+    std::set<Plan> tried_;
+};
+
+}  // namespace trailtown::autoplay

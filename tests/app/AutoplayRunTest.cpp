@@ -87,7 +87,8 @@ TEST_P(AutoplayRun, WinsTheRangeAndStoresWhatTheRulesGive) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ranges, AutoplayRun,
-                         ::testing::Values(RangeCase{"FirstFive", 1, 5}, RangeCase{"AcrossTheWrap", 20, 24}),
+                         ::testing::Values(RangeCase{"FirstFive", 1, 5}, RangeCase{"AcrossTheWrap", 20, 24},
+                                           RangeCase{"AllForty", 1, 40}, RangeCase{"PastTheLast", 39, 43}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AutoplayRunStopped, ARangeNotFinishedIsAFailure) {

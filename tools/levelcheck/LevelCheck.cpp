@@ -17,6 +17,7 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/RegisterGameTypes.h"
+#include "game/ads/AdsGlue.h"
 #include "game/flow/GameController.h"
 
 namespace trailtown::levelcheck {
@@ -154,6 +155,8 @@ CheckResult CheckLevels(const CheckOptions& options,
                         const std::function<void(const CheckedLevel&, int, int)>& progress) {
     CheckResult out;
     RegisterGameTypes();
+    // The scene names the ad glue; with no ads SDK started it shows nothing, as offline.
+    RegisterAdsGlueTypes();
     engine::Screen::SetSize(720, 1280);
     engine::Input::Reset();
     std::filesystem::path dir =
@@ -256,15 +259,22 @@ std::string ProgressLine(const CheckedLevel& l, int done, int total, bool withPl
 }
 
 std::string SummaryTable(const CheckResult& result) {
-    std::string out = Pad("level", 12) + Pad("index", 7) + Pad("crowds", 8) + Pad("cars", 6) +
-                      Pad("mechanics", 22) + Pad("attempts", 10) + Pad("simulated s", 13) + Pad("wall s", 8) +
-                      "result\n";
+    // Columns as wide as their longest entry, with two spaces between.
+    std::size_t nameWidth = 7, mechanicsWidth = 11;
+    for (const CheckedLevel& l : result.levels) {
+        nameWidth = std::max(nameWidth, l.report.level.size() + 2);
+        mechanicsWidth = std::max(mechanicsWidth, Mechanics(l.report).size() + 2);
+    }
+    std::string out = Pad("level", nameWidth) + Pad("index", 7) + Pad("crowds", 8) + Pad("cars", 6) +
+                      Pad("mechanics", mechanicsWidth) + Pad("attempts", 10) + Pad("simulated s", 13) +
+                      Pad("wall s", 8) + "result\n";
     double simulated = 0, wall = 0;
     int won = 0;
     for (const CheckedLevel& l : result.levels) {
         const LevelReport& r = l.report;
-        out += Pad(r.level, 12) + Pad(std::to_string(r.levelIndex), 7) + Pad(std::to_string(r.crowds), 8) +
-               Pad(std::to_string(r.cars), 6) + Pad(Mechanics(r), 22) + Pad(std::to_string(r.attempts), 10) +
+        out += Pad(r.level, nameWidth) + Pad(std::to_string(r.levelIndex), 7) +
+               Pad(std::to_string(r.crowds), 8) + Pad(std::to_string(r.cars), 6) +
+               Pad(Mechanics(r), mechanicsWidth) + Pad(std::to_string(r.attempts), 10) +
                Pad(Format("%.1f", r.simulatedSeconds), 13) + Pad(Format("%.2f", l.wallSeconds), 8) +
                (r.won ? "won" : "FAILED") + "\n";
         simulated += r.simulatedSeconds;

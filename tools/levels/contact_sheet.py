@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Takes a still of every level's start with the real program and lays them out on one picture:
 
-  python3 tools/levels/contact_sheet.py build/trailtown docs/screenshots/levels.png [--columns 8]
+  /usr/bin/python3 tools/levels/contact_sheet.py build/trailtown docs/screenshots/levels.png [--columns 8]
 
 Each still is a headless run on a fresh data directory seeded to that level, a second into the level.
 """

@@ -19,8 +19,9 @@ def now_ticks():
     return (delta.days * 86400 + delta.seconds) * 10_000_000 + delta.microseconds * 10
 
 
-def main():
-    data_dir, pairs = sys.argv[1], sys.argv[2:]
+def main(args=None):
+    args = sys.argv[1:] if args is None else args
+    data_dir, pairs = args[0], args[1:]
     os.makedirs(data_dir, exist_ok=True)
     db = sqlite3.connect(os.path.join(data_dir, "prefs.sqlite"))
     # The marks the game's store checks before it trusts a file (engine/prefs/README.md).

@@ -1165,12 +1165,13 @@ def confetti():
 
 def scene_camera():
     """(position, pitch) of the game camera."""
-    # 30 units from the board centre, pitched down 57 degrees: the whole 12 x 19 board fits a
-    # 720 x 1280 portrait frame at a 40 degree vertical field of view, with room for the HUD and banner.
+    # 35 units from the board centre, pitched down 57 degrees: the whole 12 x 19 board and the road out
+    # fit a 720 x 1280 portrait frame at a 40 degree vertical field of view, with room for the HUD and
+    # the banner.
     pitch = 57.0
-    dist = 30.0
+    dist = 35.0
     fwd = (0.0, -math.sin(math.radians(pitch)), math.cos(math.radians(pitch)))
-    centre = (0.0, 0.0, -0.6)
+    centre = (0.0, 0.0, 0.4)
     return [round(centre[i] - fwd[i] * dist, 3) for i in range(3)], pitch
 
 

@@ -11,6 +11,8 @@
 
 #include "app/TypeRegistration.h"
 #include "app/WindowEvents.h"
+#include "app/testing/ProgressDriver.h"
+#include "app/testing/SaveTrace.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
@@ -73,6 +75,10 @@ int RunGame(const Options& options) {
         engine::SaveResult r = engine::PlayerPrefs::SetDataDir(options.dataDir);
         if (!r) engine::Log::Error("Saved progress could not be opened: " + r.error);
     }
+    if (std::string error; !InstallSaveTraceFromEnvironment(&error)) {
+        std::cerr << "trailtown: " << error << "\n";
+        return 2;
+    }
     if (!options.settingsUrl.empty()) Brisko::HalcyraConstants::SetSettingsServerBaseUrl(options.settingsUrl);
     engine::Random::InitState(
         options.seed.value_or(static_cast<std::uint64_t>(Clock::now().time_since_epoch().count())));
@@ -105,6 +111,10 @@ int RunGame(const Options& options) {
         world, std::dynamic_pointer_cast<platform::mediation::MediationStandIn>(vendors.mediation),
         {.autoCloseSeconds = headless && options.replay.empty() ? 1.0 : 0.0});
     Brisko::RegisterSdk(std::move(vendors));
+    if (std::string error; !InstallProgressDriverFromEnvironment(world, &error)) {
+        std::cerr << "trailtown: " << error << "\n";
+        return 2;
+    }
     std::string scene = options.scene.empty() ? DEFAULT_SCENE : options.scene;
     std::string error;
     if (!world.LoadSceneNow(scene, &error)) {

@@ -1,10 +1,25 @@
 # Trail Town: every target does its own set-up (packages, configure) as needed.
 BUILD      ?= build
 BUILD_ASAN ?= build-asan
+BUILD_TSAN ?= build-tsan
 JOBS       ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all setup configure build run test sanitize bench format clean fuzz
+# Sanitizer builds: -O1 and line tables only (reports keep file and line, links stay short), no benchmarks.
+SANITIZER_CMAKE = -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG="-O1 -g1" \
+	-DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DTRAILTOWN_BENCH=OFF
+# The ASan build uses stand-in build keys of its own, which the key-leak scan then looks for.
+ASAN_CMAKE = $(SANITIZER_CMAKE) -DTRAILTOWN_SANITIZE=ON -C tests/reliability/TestKeys.cmake
+# ThreadSanitizer only for the programs whose tests cross threads: the dispatcher and command queue, the
+# HTTP client's worker and the mediation stand-in's ready thread (with everything else in those programs).
+TSAN_CMAKE = $(SANITIZER_CMAKE) -DTRAILTOWN_TSAN=ON -DTRAILTOWN_SKIP="game;app;engine/render"
+TSAN_PROGRAMS = sdk_tests platform_tests reliability_http_tests
+CTEST = ctest --output-on-failure -j $(JOBS) --timeout 900
+ASAN_ENV = ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp
+TSAN_ENV = TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
+
+.PHONY: all setup configure build run test test-plain sanitize tsan bench format clean fuzz
 
 all: build
 
@@ -22,16 +37,34 @@ build: setup configure
 run: build
 	@bash scripts/run.sh $(BUILD)/trailtown $(ARGS)
 
-test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
+# Every test three times: plain, under ASan+UBSan, and the threaded programs under TSan. A failing
+# stage does not stop the others; any failure fails the whole.
+test: setup
+	@failed=""; \
+	for stage in test-plain sanitize tsan; do \
+		start=$$(date +%s); \
+		$(MAKE) --no-print-directory $$stage || failed="$$failed $$stage"; \
+		echo "make test: $$stage took $$(( $$(date +%s) - start )) s"; \
+	done; \
+	if [ -n "$$failed" ]; then echo "make test: FAILED:$$failed" >&2; exit 1; fi; \
+	echo "make test: all three stages passed"
+
+test-plain: build
+	cd $(BUILD) && $(CTEST)
 
 $(BUILD_ASAN)/build.ninja: | setup
-	cmake -S . -B $(BUILD_ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRAILTOWN_SANITIZE=ON $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD_ASAN) $(ASAN_CMAKE) $(CMAKE_FLAGS)
 
 sanitize: setup $(BUILD_ASAN)/build.ninja
 	cmake --build $(BUILD_ASAN) -j $(JOBS)
-	cd $(BUILD_ASAN) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ctest --output-on-failure -j $(JOBS) --timeout 900
+	cd $(BUILD_ASAN) && $(ASAN_ENV) $(CTEST)
+
+$(BUILD_TSAN)/build.ninja: | setup
+	cmake -S . -B $(BUILD_TSAN) $(TSAN_CMAKE) $(CMAKE_FLAGS)
+
+tsan: setup $(BUILD_TSAN)/build.ninja
+	cmake --build $(BUILD_TSAN) -j $(JOBS) --target $(TSAN_PROGRAMS)
+	cd $(BUILD_TSAN) && $(TSAN_ENV) $(CTEST) -L '^($(subst $() ,|,$(TSAN_PROGRAMS)))$$'
 
 bench: build
 	@bash scripts/bench.sh $(BUILD)
@@ -47,4 +80,4 @@ format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN)
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_TSAN)

@@ -13,6 +13,8 @@
 #include "app/AutoPlayGlue.h"
 #include "app/TypeRegistration.h"
 #include "app/WindowEvents.h"
+#include "app/testing/ProgressDriver.h"
+#include "app/testing/SaveTrace.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
@@ -81,6 +83,10 @@ int RunGame(const Options& options) {
         engine::SaveResult r = engine::PlayerPrefs::SetDataDir(options.dataDir);
         if (!r) engine::Log::Error("Saved progress could not be opened: " + r.error);
     }
+    if (std::string error; !InstallSaveTraceFromEnvironment(&error)) {
+        std::cerr << "trailtown: " << error << "\n";
+        return 2;
+    }
     if (!options.settingsUrl.empty()) Brisko::HalcyraConstants::SetSettingsServerBaseUrl(options.settingsUrl);
     engine::Random::InitState(
         options.seed.value_or(static_cast<std::uint64_t>(Clock::now().time_since_epoch().count())));
@@ -125,6 +131,10 @@ int RunGame(const Options& options) {
     else
         platform::links::InstallOpener(std::make_shared<platform::links::SystemLinkOpener>());
     world.sceneLoaded.Add([](const std::string& name) { engine::Log::Info("Scene loaded: " + name); });
+    if (std::string error; !InstallProgressDriverFromEnvironment(world, &error)) {
+        std::cerr << "trailtown: " << error << "\n";
+        return 2;
+    }
     std::string scene = options.scene.empty() ? DEFAULT_SCENE : options.scene;
     std::string error;
     if (!world.LoadSceneNow(scene, &error)) {

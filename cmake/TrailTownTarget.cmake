@@ -1,9 +1,23 @@
 # Common settings for every target of the project: warnings as errors, repo-root includes, sanitizers.
 set(TRAILTOWN_WARNINGS -Wall -Wextra -Wpedantic -Werror)
 
+option(TRAILTOWN_TSAN "Build with ThreadSanitizer (cannot be combined with TRAILTOWN_SANITIZE)" OFF)
+if(TRAILTOWN_SANITIZE AND TRAILTOWN_TSAN)
+  message(FATAL_ERROR "TRAILTOWN_SANITIZE and TRAILTOWN_TSAN exclude each other: use two build directories")
+endif()
 if(TRAILTOWN_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+endif()
+if(TRAILTOWN_TSAN)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
+# The sanitizer builds compile the test programs themselves without optimisation: most of their build
+# time is test code, whose speed hardly matters, while the code under test keeps the build's -O level.
+set(TRAILTOWN_TEST_COMPILE_OPTIONS "")
+if(TRAILTOWN_SANITIZE OR TRAILTOWN_TSAN)
+  set(TRAILTOWN_TEST_COMPILE_OPTIONS -O0)
 endif()
 
 function(trailtown_target target)

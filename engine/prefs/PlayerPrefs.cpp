@@ -1,6 +1,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 
 #include <filesystem>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -8,6 +9,7 @@ namespace {
 struct Global {
     PrefsStore store;
     bool opened = false;
+    PlayerPrefs::SaveObserver observer;
 };
 
 Global& G() {
@@ -34,6 +36,20 @@ SaveResult PlayerPrefs::SetPath(const std::string& path) {
 
 SaveResult PlayerPrefs::SetDataDir(const std::string& dir) {
     return SetPath((std::filesystem::path(dir) / PrefsStore::FILE_NAME).string());
+}
+
+void PlayerPrefs::SetSaveObserver(SaveObserver observer) {
+    G().observer = std::move(observer);
+}
+
+SaveResult PlayerPrefs::Save() {
+    Global& g = G();
+    PrefsStore& store = Store();
+    if (!g.observer || !store.HasPendingChanges()) return store.Save();  // nothing to write: no save
+    g.observer(SaveStage::Begin, store, nullptr);
+    SaveResult result = store.Save();
+    g.observer(SaveStage::End, store, &result);
+    return result;
 }
 
 std::string PlayerPrefs::Path() {

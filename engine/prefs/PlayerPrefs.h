@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -108,10 +109,20 @@ private:
     std::string lastError_;
 };
 
+// When an observer of the process-wide store's saves is told (PlayerPrefs::SetSaveObserver).
+enum class SaveStage { Begin, End };
+
 // The process-wide store that game code uses. It opens PrefsStore::DefaultPath() on first use unless
 // SetPath() came first (the --data-dir flag, tests). Main thread only.
 class PlayerPrefs {
 public:
+    // Called by Save() just before it writes pending changes (result null) and once more with its
+    // outcome. The store does not change in between, so at Begin it holds exactly what the file holds
+    // once the save has succeeded. A Save() with nothing pending writes nothing and is not reported.
+    using SaveObserver =
+        std::function<void(SaveStage stage, const PrefsStore& store, const SaveResult* result)>;
+    static void SetSaveObserver(SaveObserver observer);
+
     // Switches the process-wide store to `path` (PrefsStore::Open rules: unsaved changes follow).
     static SaveResult SetPath(const std::string& path);
     // SetPath(dir + "/prefs.sqlite"), for the --data-dir flag.
@@ -135,7 +146,7 @@ public:
     static std::optional<std::string> GetRaw(std::string_view key) { return Store().GetRaw(key); }
     static void DeleteKey(std::string_view key) { Store().DeleteKey(key); }
     static void DeleteAll() { Store().DeleteAll(); }
-    static SaveResult Save() { return Store().Save(); }
+    static SaveResult Save();
     static std::string LastError() { return Store().LastError(); }
 
     // The store itself (opened at the default path if nothing was opened yet).

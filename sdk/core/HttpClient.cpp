@@ -28,11 +28,23 @@ struct Active {
     CancellationRegistration registration;
     HttpClient::Handler done;
     long timeoutMs = 0;
+    bool tooLarge = false;
 };
 
 size_t WriteBody(char* data, size_t size, size_t count, void* user) {
-    static_cast<Active*>(user)->body.append(data, size * count);
-    return size * count;
+    auto* request = static_cast<Active*>(user);
+    size_t n = size * count;
+    // Taking less than offered makes curl end the transfer.
+    if (n > HttpClient::MAX_BODY_BYTES - request->body.size()) {
+        request->tooLarge = true;
+        return 0;
+    }
+    request->body.append(data, n);
+    return n;
+}
+
+std::string TooLargeText() {
+    return "the answer is larger than " + std::to_string(HttpClient::MAX_BODY_BYTES) + " bytes";
 }
 
 std::string TimeoutText(long ms) {
@@ -106,6 +118,8 @@ struct HttpClient::Impl : std::enable_shared_from_this<Impl> {
         curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 50L);
+        // Refused from the announced length already, before a byte of the body is read.
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(MAX_BODY_BYTES));
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WriteBody);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, request.get());
 
@@ -134,6 +148,8 @@ struct HttpClient::Impl : std::enable_shared_from_this<Impl> {
         if (code == CURLE_OK) {
             curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &result.statusCode);
             result.body = std::move(request->body);
+        } else if (request->tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+            result = Failure(HttpError::Transport, TooLargeText());
         } else if (code == CURLE_OPERATION_TIMEDOUT) {
             result =
                 Failure(HttpError::Timeout, "the request timed out after " + TimeoutText(request->timeoutMs));

@@ -1,8 +1,10 @@
 // HTTP GET client on libcurl: one worker thread carries any number of requests at once.
 // Only http and https; redirects are followed. Completion handlers run on the worker thread.
+// Bodies are capped at MAX_BODY_BYTES.
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,6 +27,10 @@ struct HttpResult {
 class HttpClient {
 public:
     using Handler = std::function<void(HttpResult)>;
+
+    // A longer answer ends the request as a transport error instead of filling memory; the one
+    // answer the SDK asks for is about a kilobyte.
+    static constexpr std::size_t MAX_BODY_BYTES = 1 << 20;
 
     HttpClient();
     // Requests still running end as cancelled; their handlers run before this returns.

@@ -8,6 +8,11 @@
 namespace Brisko {
 namespace {
 
+// The answer is two levels deep. Deeper nesting is refused as it is read: a body of nothing but
+// brackets would otherwise cost dozens of bytes of memory per byte.
+constexpr int MAX_DEPTH = 64;
+struct TooDeep {};
+
 bool ReadText(const nlohmann::json& object, const char* name, std::string& out, std::string& error) {
     auto it = object.find(name);
     if (it == object.end() || it->is_null()) {
@@ -28,9 +33,15 @@ bool NetworkHelper::DeserializeJsonContent(std::string_view content, AppSettings
                                            std::string& error) {
     nlohmann::json root;
     try {
-        root = nlohmann::json::parse(content);
+        root = nlohmann::json::parse(content, [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+            if (depth >= MAX_DEPTH) throw TooDeep{};  // depth counts from 0 at the outermost value
+            return true;
+        });
     } catch (const nlohmann::json::exception& e) {
         error = std::string("the answer is not valid JSON (") + e.what() + ")";
+        return false;
+    } catch (const TooDeep&) {
+        error = "the answer is nested more than " + std::to_string(MAX_DEPTH) + " levels deep";
         return false;
     }
     if (!root.is_object()) {

@@ -14,13 +14,16 @@ namespace sdk_test {
 
 class MainThreadLoop {
 public:
+    // Waits for a poster still inside Poster()'s callback: once the test has seen its result it
+    // destroys the loop, which must not pull the mutex and condition from under that thread.
+    ~MainThreadLoop() { std::lock_guard lock(mutex_); }
+
     Brisko::MainThreadPoster Poster() {
         return [this](std::function<void()> action) {
+            // All under the lock, so that the destructor above waits until this thread is done.
+            std::lock_guard lock(mutex_);
             queue_.Enqueue(std::move(action));
-            {
-                std::lock_guard lock(mutex_);
-                ++posted_;
-            }
+            ++posted_;
             wake_.notify_all();
         };
     }

@@ -1,14 +1,16 @@
 #include "tests/sdk/support/SettingsServerProcess.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 
 extern char** environ;
@@ -28,15 +30,38 @@ bool SettingsServerProcess::Start(const std::vector<std::string>& args, std::str
         raw.push_back(arg.data());
     raw.push_back(nullptr);
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-    int rc = posix_spawn(&pid_, raw[0], &actions, nullptr, raw.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    // fork and exec rather than posix_spawn, to tie the server's life to this process: a test that
+    // crashes (or is stopped by a sanitizer) must not leave a server holding CTest's output open.
+    pid_t parent = getpid();
+    int errorPipe[2];
+    if (pipe2(errorPipe, O_CLOEXEC) != 0) {
+        close(pipeFds[0]);
+        close(pipeFds[1]);
+        error = "pipe failed";
+        return false;
+    }
+    pid_ = fork();
+    if (pid_ == 0) {
+        // Only async-signal-safe calls between fork and exec.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent) _exit(127);
+        dup2(pipeFds[1], STDOUT_FILENO);
+        close(pipeFds[0]);
+        close(pipeFds[1]);
+        execve(raw[0], raw.data(), environ);
+        int code = errno;
+        ssize_t ignored = write(errorPipe[1], &code, sizeof code);
+        (void)ignored;
+        _exit(127);
+    }
+    close(errorPipe[1]);
     close(pipeFds[1]);
     output_ = pipeFds[0];
+    int rc = pid_ < 0 ? errno : 0;
+    if (pid_ > 0 && read(errorPipe[0], &rc, sizeof rc) != sizeof rc) rc = 0;  // closed by exec: started
+    close(errorPipe[0]);
     if (rc != 0) {
+        if (pid_ > 0) waitpid(pid_, nullptr, 0);
         pid_ = -1;
         error = std::string("cannot start settings-server: ") + std::strerror(rc);
         return false;

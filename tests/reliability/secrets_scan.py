@@ -76,11 +76,17 @@ def main():
     try:
         sessions = {
             "replay": (game_command(binary, os.path.join(work, "replay-data"), 10**6, url,
-                                    ["--replay", replay, "--log-file", os.path.join(work, "replay.log")]),
+                                    ["--replay", replay, "--scene", "GamePlay",
+                                     "--log-file", os.path.join(work, "replay.log")]),
                        game_env()),
             "driver": (game_command(binary, os.path.join(work, "driver-data"), 4000, url,
                                     ["--log-file", os.path.join(work, "driver.log")]),
                        game_env(driver_seed=11)),
+            # The bot plays every level from the splash on, with the ads it meets.
+            "autoplay": (game_command(binary, os.path.join(work, "autoplay-data"), 10**6, url,
+                                      ["--autoplay", "--levels", "1-40",
+                                       "--log-file", os.path.join(work, "autoplay.log")]),
+                         game_env()),
         }
         for name, (cmd, env) in sessions.items():
             result = subprocess.run(cmd, env=env, capture_output=True, timeout=300)
@@ -103,7 +109,9 @@ def main():
     check("[HALCYRA][INFO] Initializing Singular SDK" in replay_err, "the SDK did not start")
     check("GA_ Data String Complete :Level_1" in replay_err, "the first level was not won")
     check(b"GET /appInfo/mobileClient?platform=android" in requests, "the settings were never fetched")
-    for data in ("replay-data", "driver-data"):
+    check("GA_ Data String Complete :Level_40" in outputs["autoplay stderr"].decode("utf-8", "replace"),
+          "the autoplay did not reach the end of level 40")
+    for data in ("replay-data", "driver-data", "autoplay-data"):
         events = outputs.get(os.path.join(data, "attribution-events.jsonl"), b"")
         inits = [json.loads(line) for line in events.splitlines() if b'"init"' in line]
         check(inits and inits[0].get("fields", {}).get("hasApiKey") is True,

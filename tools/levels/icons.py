@@ -31,7 +31,8 @@ def _render(inside, size=SIZE, samples=4):
     return _png(px, size)
 
 
-def _polygon(points):
+def inside_polygon(points):
+    """A test of whether (x, y) lies inside the polygon (even-odd rule)."""
     def inside(x, y):
         n, hit = len(points), False
         for i in range(n):
@@ -48,7 +49,7 @@ def _star(r_out, r_in, n=5):
         r = r_out if i % 2 == 0 else r_in
         a = math.pi / 2 + i * math.pi / n
         pts.append((r * math.cos(a), r * math.sin(a)))
-    return _polygon(pts)
+    return inside_polygon(pts)
 
 
 def _letter_p(x, y):
@@ -60,7 +61,7 @@ def _letter_p(x, y):
 
 SHAPES = {
     "Blue": lambda x, y: x * x + y * y <= 0.7 ** 2,
-    "Red": _polygon([(0, 0.8), (0.75, -0.6), (-0.75, -0.6)]),
+    "Red": inside_polygon([(0, 0.8), (0.75, -0.6), (-0.75, -0.6)]),
     "Orange": lambda x, y: abs(x) <= 0.62 and abs(y) <= 0.62,
     "Pink": lambda x, y: abs(x) + abs(y) <= 0.82,
     "Green": _star(0.85, 0.36),
@@ -78,7 +79,7 @@ def icons():
 
 def gate_icons():
     """The pole gate's signs: a tick while the pole is up, a bar (no entry) while it is down."""
-    tick = _polygon([(-0.72, 0.02), (-0.46, 0.28), (-0.16, -0.02), (0.5, 0.64), (0.76, 0.38), (-0.16, -0.54)])
+    tick = inside_polygon([(-0.72, 0.02), (-0.46, 0.28), (-0.16, -0.02), (0.5, 0.64), (0.76, 0.38), (-0.16, -0.54)])
     return {"gate-open.png": _render(tick),
             "gate-closed.png": _render(lambda x, y: abs(x) <= 0.66 and abs(y) <= 0.2)}
 

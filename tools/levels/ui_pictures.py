@@ -6,6 +6,8 @@ import math
 import struct
 import zlib
 
+from icons import inside_polygon
+
 GREEN = (0x27, 0xAE, 0x60)
 GREY = (0x9A, 0xA4, 0xAF)
 GREY_DARK = (0x6B, 0x75, 0x80)
@@ -74,15 +76,8 @@ def rounded(x0, y0, x1, y1, r):
 
 
 def polygon(points):
-    def inside(x, y):
-        n, hit = len(points), False
-        for i in range(n):
-            (x1, y1), (x2, y2) = points[i], points[(i + 1) % n]
-            if (y1 > y) != (y2 > y) and x < x1 + (y - y1) * (x2 - x1) / (y2 - y1):
-                hit = not hit
-        return hit
     xs, ys = [p[0] for p in points], [p[1] for p in points]
-    return inside, (min(xs), min(ys), max(xs), max(ys))
+    return inside_polygon(points), (min(xs), min(ys), max(xs), max(ys))
 
 
 def stroke(ax, ay, bx, by, width):

@@ -35,6 +35,15 @@ def compile_text(text):
 
 
 class GoodLevels(unittest.TestCase):
+    def test_every_crowd_gets_a_car_and_only_the_outer_ones_turn_off(self):
+        text = "name Three\n" + board([".11..22..33.", ".##..##..##.", ".aa..bb..cc.", ".##..##..##.",
+                                        ".AA..BB..CC."]) + "crowd A Blue\ncrowd B Red\ncrowd C Green\n"
+        cars = compile_text(text)["cars"]
+        self.assertEqual([c["color"] for c in cars], ["Blue", "Red", "Green"])
+        self.assertEqual([c["route"][-1][0] for c in cars], [-7.8, 0.0, 7.8])
+        self.assertEqual([c["spawn"][0] for c in cars], [-4.0, 0.0, 4.0])
+
+
     def test_markers_on_two_cells_are_centred_between_them(self):
         lv = compile_text("name One\n" + STRAIGHT + "crowd A Blue\n")
         crowd = lv["crowds"][0]
@@ -99,6 +108,15 @@ class BrokenLevels(unittest.TestCase):
          "crowd A Blue", "board marker 'A' is in two places"),
         ("missing end", STRAIGHT.replace("\nend\n", "\n"), "crowd A Blue", "board has no 'end' line"),
         ("unknown line", STRAIGHT, "crowd A Blue\nrocket A1", "unknown line 'rocket'"),
+        ("car of a missing crowd", STRAIGHT, "crowd A Blue\ncar B left", "car B has no crowd B"),
+        ("car speed not a number", STRAIGHT, "crowd A Blue\ncar A up speed fast", "speed must be a number"),
+        ("gate without its switch", STRAIGHT, "crowd A Blue\ngate pole B6", "a gate needs 'pole' and 'switch'"),
+        ("bridge without tiles", STRAIGHT, "crowd A Blue\nbridge button F3", "a bridge needs a 'button'"),
+        ("point off the board", STRAIGHT, "crowd A Blue\nhint F20", "cell F20 is off the board"),
+        ("parking far from its car", board([". . . . . a a . . . . .", ". . . . . # # . . . . .",
+                                            ". . . . . 1 1 . . . . .", ". . . . . # # . . . . .",
+                                            ". . . . . A A . . . . ."]),
+         "crowd A Blue", "parkings belong in the top 2 rows"),
     ]
 
     def test_each_fault_names_the_file_line_and_problem(self):

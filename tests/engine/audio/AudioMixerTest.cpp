@@ -12,6 +12,7 @@
 namespace {
 
 using audio_test::DiskOutput;
+using audio_test::LevelAfterChange;
 using audio_test::ScopedEnv;
 using audio_test::TempDir;
 using engine::AudioClip;
@@ -19,14 +20,6 @@ using engine::VoiceHandle;
 
 constexpr double TONE = 0.5;
 constexpr int TONE_PEAK = static_cast<int>(TONE * 32767);
-
-// Output level over `seconds`, measured from LATENCY after now so earlier changes have landed.
-int LevelAfterChange(DiskOutput& out, double seconds) {
-    const std::size_t from = out.Frames() + DiskOutput::LATENCY;
-    const std::size_t to = from + out.Seconds(seconds);
-    if (!out.WaitUntil(to)) return -1;
-    return out.Peak(from, to);
-}
 
 TEST(AudioMixer, PlayingWritesTheClipAndStoppingSilencesIt) {
     TempDir dir;

@@ -14,17 +14,11 @@
 namespace {
 
 using audio_test::DiskOutput;
+using audio_test::LevelAfterChange;
 using audio_test::TempDir;
 
 constexpr double TONE = 0.5;
 constexpr int TONE_PEAK = static_cast<int>(TONE * 32767);
-
-int LevelAfterChange(DiskOutput& out, double seconds) {
-    const std::size_t from = out.Frames() + DiskOutput::LATENCY;
-    const std::size_t to = from + out.Seconds(seconds);
-    if (!out.WaitUntil(to)) return -1;
-    return out.Peak(from, to);
-}
 
 TEST(AudioSource, MusicVolumeFollowsSetVolumeWhilePlaying) {
     TempDir dir;

@@ -42,4 +42,12 @@ private:
     engine::AudioDevice device;
 };
 
+// Output level over `seconds`, measured from LATENCY after now so earlier changes have landed.
+inline int LevelAfterChange(DiskOutput& out, double seconds) {
+    const std::size_t from = out.Frames() + DiskOutput::LATENCY;
+    const std::size_t to = from + out.Seconds(seconds);
+    if (!out.WaitUntil(to)) return -1;
+    return out.Peak(from, to);
+}
+
 }  // namespace audio_test

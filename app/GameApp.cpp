@@ -162,7 +162,7 @@ int RunGame(const Options& options) {
     auto drawFrame = [&] {
         if (device.IsHeadless()) return;
         engine::RenderSystem& scene = world.GetSystem<engine::RenderSystem>();
-        renderer.BeginFrame(scene.clearColor);
+        renderer.BeginFrame(scene.ClearColor(renderer.GetLighting()));
         scene.SubmitScene(renderer);
         uiRenderer.Draw(world);
         renderer.EndFrame();

@@ -1,5 +1,7 @@
 // Cold start to the first frame: `trailtown --headless --frames 1` as a whole process (load, first
-// scene, one frame, exit), against starting a do-nothing SDL program in the same run.
+// scene, one frame, exit), against starting a do-nothing SDL program in the same run. The same
+// do-nothing program linked against every library trailtown loads shows how much of the start is
+// the dynamic loader and the libraries' own start-up, before any of the game's code.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -63,11 +65,16 @@ void BM_StartSdlBaseline(benchmark::State& state) {
     Run(state, {SDL_BASELINE_EXE});
 }
 
+void BM_StartLinkedBaseline(benchmark::State& state) {
+    Run(state, {LINKED_BASELINE_EXE});
+}
+
 void BM_StartToFirstFrame(benchmark::State& state) {
     Run(state, {TRAILTOWN_EXE, "--headless", "--frames", "1", "--data-dir", DataDir()});
 }
 
 BENCHMARK(BM_StartSdlBaseline)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_StartLinkedBaseline)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_StartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace

@@ -67,11 +67,23 @@ def main():
 
     start, _ = load(folder, "start_bench")
     base = next((v for k, v in start.items() if k.startswith("BM_StartSdlBaseline")), None)
+    linked = next((v for k, v in start.items() if k.startswith("BM_StartLinkedBaseline")), None)
     game = next((v for k, v in start.items() if k.startswith("BM_StartToFirstFrame")), None)
     if base and game:
         ratio = ms(game) / ms(base)
-        rows.append(row("Cold start to first frame (headless)", f"{ms(game):.1f} ms (SDL baseline {ms(base):.1f} ms)",
-                        f"{ratio:.1f}×", "≤ 3×", ratio <= 3))
+        libs = f"; the same program with trailtown's libraries {ms(linked):.1f} ms, {ms(linked) / ms(base):.1f}×" \
+            if linked else ""
+        rows.append(row("Cold start to first frame (headless)",
+                        f"{ms(game):.1f} ms (SDL baseline {ms(base):.1f} ms{libs})", f"{ratio:.1f}×", "≤ 3×",
+                        ratio <= 3))
+
+    sim, _ = load(folder, "sim_bench")
+    busy = next((v for k, v in sim.items() if k.startswith("BM_BusyLevelSimulation")), None)
+    if busy:
+        times = busy.get("realTimes", 0)
+        rows.append(row("Busy-level simulation, headless",
+                        f"{busy.get('frameUs', 0):.0f} µs a 60 fps frame, {busy.get('crowdsWalking', 0):g} crowds "
+                        f"walking", f"{times:.0f}× real time", "≥ 200×", times >= 200))
 
     for suffix, label, fps_target in (("", "all cores", 60), ("_2cores", "cores 0,1", 30)):
         frame, _ = load(folder, "frame_bench" + suffix)
@@ -85,9 +97,14 @@ def main():
                 continue
             t = ms(b)
             split = f"sim {b['simMs']:.2f} + submit {b['submitMs']:.2f} + wait {b['waitMs']:.2f} ms, p95 {b['p95Ms']:.1f}"
+            if "frameCpuMs" in b:
+                split += f"; CPU {b['frameCpuMs']:.1f} ms, {b.get('drawCalls', 0):g} calls, {b.get('triangles', 0):.0f} tris"
             if ref:
                 ratio = t / ms(ref)
-                rows.append(row(f"{scene_name} frame, {label}", f"{t:.2f} ms ({split}); boxes {ms(ref):.2f} ms",
+                boxes = f"boxes {ms(ref):.2f} ms"
+                if "frameCpuMs" in ref:
+                    boxes += f", CPU {ref['frameCpuMs']:.1f} ms"
+                rows.append(row(f"{scene_name} frame, {label}", f"{t:.2f} ms ({split}); {boxes}",
                                 f"{ratio:.2f}", "≤ 1.0", ratio <= 1.0))
             cpu = b.get("submitCpuMs", float("nan"))
             rows.append(row(f"{scene_name} submission, {label}", f"{b['submitMs']:.2f} ms wall, {cpu:.2f} ms CPU",

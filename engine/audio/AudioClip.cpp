@@ -3,11 +3,14 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "engine/audio/MixerSession.h"
+#include "engine/audio/WavHeader.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -67,12 +70,33 @@ double WavLength(const std::string& path, const std::string& bytes) {
     return static_cast<double>(frames) / layout.freq;
 }
 
+// The length from the first bytes of a plain WAV; nothing when the file needs a full look.
+std::optional<double> HeaderSeconds(const std::string& path) {
+    constexpr std::size_t HEAD = 4096;  // fmt and data headers, past any small chunks before them
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    std::ifstream file(path, std::ios::binary);
+    if (ec || !file) return std::nullopt;
+    std::string head(static_cast<std::size_t>(std::min<std::uintmax_t>(size, HEAD)), '\0');
+    file.read(head.data(), static_cast<std::streamsize>(head.size()));
+    if (!file) return std::nullopt;
+    return audio_internal::PlainWavSeconds(head, size);
+}
+
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
+    // With no device open only the length is wanted: a plain WAV's headers give it, and the samples
+    // (megabytes for the music) are read when a device opens. Decoding every clip in full for its
+    // length was a third of loading the GamePlay scene.
+    if (audio_internal::CurrentSession() == 0) {
+        if (auto seconds = HeaderSeconds(path))
+            return std::shared_ptr<AudioClip>(new AudioClip(path, *seconds));
+    }
     std::string bytes;
     if (!ReadFile(path, bytes)) return nullptr;
-    const double length = WavLength(path, bytes);
+    auto plain = audio_internal::PlainWavSeconds(bytes, bytes.size());
+    const double length = plain ? *plain : WavLength(path, bytes);
     if (length < 0) return nullptr;
     std::shared_ptr<AudioClip> clip(new AudioClip(path, length));
     if (audio_internal::CurrentSession() != 0 && !clip->Convert(bytes)) return nullptr;

@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include "engine/audio/MixerSession.h"
 #include "engine/core/Log.h"
 
@@ -11,6 +14,11 @@ namespace {
 
 // SDL_mixer keeps one global mixer.
 bool anyOpen = false;
+
+// SDL's dummy driver mixes on a thread that sleeps a whole buffer at a time (up to two), and closing
+// the device waits for that thread: with the usual 1024 frames a headless run spent ~60 ms of its
+// exit there. Nothing is heard on the dummy driver, so a short buffer costs nothing else.
+constexpr int DUMMY_BUFFER_FRAMES = 64;
 
 // Null driver: whatever SDL_AUDIODRIVER names, or SDL's own pick.
 bool TryOpen(const char* driver, const AudioDeviceOptions& options, std::string& error) {
@@ -21,8 +29,12 @@ bool TryOpen(const char* driver, const AudioDeviceOptions& options, std::string&
         error = SDL_GetError();
         return false;
     }
+    const char* current = SDL_GetCurrentAudioDriver();
+    const int frames = current && std::strcmp(current, "dummy") == 0
+                           ? std::min(options.bufferFrames, DUMMY_BUFFER_FRAMES)
+                           : options.bufferFrames;
     // 16-bit is fixed so the output format is always known; rate and channels may follow the hardware.
-    if (Mix_OpenAudioDevice(options.frequency, AUDIO_S16SYS, 2, options.bufferFrames, nullptr,
+    if (Mix_OpenAudioDevice(options.frequency, AUDIO_S16SYS, 2, frames, nullptr,
                             SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) < 0) {
         error = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

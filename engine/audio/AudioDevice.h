@@ -12,7 +12,8 @@ struct AudioDeviceOptions {
     // For --headless runs: always SDL's "dummy" driver (the mix runs in real time, nothing is heard).
     bool headless = false;
     int frequency = 44100;
-    // Frames per mix; smaller is lower latency but costs more wake-ups.
+    // Frames per mix; smaller is lower latency but costs more wake-ups. The silent dummy driver uses
+    // at most 64, so that closing it does not wait out a long buffer.
     int bufferFrames = 1024;
 };
 

@@ -47,6 +47,28 @@ std::string LineColumn(std::string_view text, std::size_t byte) {
     return std::to_string(line) + ":" + std::to_string(col);
 }
 
+// Where a value sits in the file ("/objects/3/components/1/speed"), turned into text only for an
+// error message: building that text for every value read was a tenth of loading a scene.
+class Path {
+public:
+    Path() = default;
+    Path(const Path& parent, std::string_view key) : parent_(&parent), key_(key) {}
+    Path(const Path& parent, std::size_t index) : parent_(&parent), index_(index), isIndex_(true) {}
+    Path(const Path&) = delete;
+    Path& operator=(const Path&) = delete;
+
+    std::string Str() const {
+        if (!parent_) return "";
+        return parent_->Str() + "/" + (isIndex_ ? std::to_string(index_) : std::string(key_));
+    }
+
+private:
+    const Path* parent_ = nullptr;
+    std::string_view key_;
+    std::size_t index_ = 0;
+    bool isIndex_ = false;
+};
+
 }  // namespace
 
 class SceneReader {
@@ -74,15 +96,16 @@ public:
         const json& doc = reused ? last->doc : parsed;
         try {
             if (isTemplate) {
-                ReadObject(doc, "", nullptr);
+                ReadObject(doc, Path(), nullptr);
             } else {
-                if (!doc.is_object()) Fail("", "a scene is an object with an \"objects\" list");
+                const Path root, objectsPath(root, "objects");
+                if (!doc.is_object()) Fail(root, "a scene is an object with an \"objects\" list");
                 for (auto it = doc.begin(); it != doc.end(); ++it)
-                    if (it.key() != "objects") Fail("/" + it.key(), "unknown key");
+                    if (it.key() != "objects") Fail(Path(root, it.key()), "unknown key");
                 auto objs = doc.find("objects");
-                if (objs == doc.end() || !objs->is_array()) Fail("/objects", "expected a list of objects");
+                if (objs == doc.end() || !objs->is_array()) Fail(objectsPath, "expected a list of objects");
                 for (std::size_t i = 0; i < objs->size(); ++i)
-                    ReadObject((*objs)[i], "/objects/" + std::to_string(i), nullptr);
+                    ReadObject((*objs)[i], Path(objectsPath, i), nullptr);
             }
             ResolveFixups();
         } catch (const LoadError& e) {
@@ -101,6 +124,7 @@ public:
 private:
     static constexpr int MAX_DEPTH = 64;
 
+    [[noreturn]] void Fail(const Path& path, const std::string& message) const { Fail(path.Str(), message); }
     [[noreturn]] void Fail(const std::string& path, const std::string& message) const {
         throw LoadError{file_ + ": " + (path.empty() ? "/" : path) + ": " + message};
     }
@@ -111,7 +135,7 @@ private:
         return pos == std::string::npos ? what : what.substr(pos + 2);
     }
 
-    void ReadObject(const json& j, const std::string& path, GameObject* parent, int depth = 0) {
+    void ReadObject(const json& j, const Path& path, GameObject* parent, int depth = 0) {
         // Real trees are a few levels deep; a hostile one must not overflow the stack.
         if (depth > MAX_DEPTH)
             Fail(path, "objects nested too deeply (more than " + std::to_string(MAX_DEPTH) + " levels)");
@@ -122,93 +146,95 @@ private:
             bool known = false;
             for (const char* k : KEYS)
                 known = known || it.key() == k;
-            if (!known) Fail(path + "/" + it.key(), "unknown key of an object");
+            if (!known) Fail(Path(path, it.key()), "unknown key of an object");
         }
         std::unique_ptr<Transform> transform;
         const ComponentType* transformType = nullptr;
         const json* transformFields = nullptr;
         if (auto t = j.find("transform"); t != j.end()) {
             if (!t->is_object() || !t->contains("type") || !(*t)["type"].is_string())
-                Fail(path + "/transform", "expected {\"type\": \"...\", fields...}");
+                Fail(Path(path, "transform"), "expected {\"type\": \"...\", fields...}");
             std::string typeName = (*t)["type"];
             transformType = Registry::Find(typeName);
             const ComponentType* base = Registry::Find(std::type_index(typeid(Transform)));
             if (!transformType || !base || !transformType->IsA(*base))
-                Fail(path + "/transform/type", "unknown transform type '" + typeName + "'");
+                Fail(Path(Path(path, "transform"), "type"), "unknown transform type '" + typeName + "'");
             transform.reset(static_cast<Transform*>(transformType->create().release()));
             transformFields = &*t;
         }
         std::string name = "GameObject";
         if (auto n = j.find("name"); n != j.end()) {
-            if (!n->is_string()) Fail(path + "/name", "expected a text");
+            if (!n->is_string()) Fail(Path(path, "name"), "expected a text");
             name = *n;
         }
         auto owned = std::unique_ptr<GameObject>(new GameObject(name, std::move(transform)));
         GameObject* go = owned.get();
         objects_.push_back(std::move(owned));
-        if (auto id = j.find("id"); id != j.end()) RegisterId(*id, path + "/id", go);
+        if (auto id = j.find("id"); id != j.end()) RegisterId(*id, Path(path, "id"), go);
         if (auto t = j.find("tag"); t != j.end()) {
-            if (!t->is_string()) Fail(path + "/tag", "expected a text");
+            if (!t->is_string()) Fail(Path(path, "tag"), "expected a text");
             go->tag = *t;
         }
         if (auto a = j.find("active"); a != j.end()) {
-            if (!a->is_boolean()) Fail(path + "/active", "expected true or false");
+            if (!a->is_boolean()) Fail(Path(path, "active"), "expected true or false");
             go->activeSelf_ = *a;
         }
         Transform* tr = go->transform;
         if (auto p = j.find("position"); p != j.end()) {
             Vector3 v;
-            ReadValue(*p, *TypeOf<Vector3>(), &v, path + "/position");
+            ReadValue(*p, *TypeOf<Vector3>(), &v, Path(path, "position"));
             tr->SetLocalPosition(v);
         }
         if (auto r = j.find("rotation"); r != j.end()) {
             Quaternion q;
-            ReadValue(*r, *TypeOf<Quaternion>(), &q, path + "/rotation");
+            ReadValue(*r, *TypeOf<Quaternion>(), &q, Path(path, "rotation"));
             tr->SetLocalRotation(q);
         }
         if (auto s = j.find("scale"); s != j.end()) {
             Vector3 v;
-            ReadValue(*s, *TypeOf<Vector3>(), &v, path + "/scale");
+            ReadValue(*s, *TypeOf<Vector3>(), &v, Path(path, "scale"));
             tr->SetLocalScale(v);
         }
         if (transformFields)
             ReadFields(*transformFields, transformType->record, static_cast<Component*>(tr),
-                       path + "/transform", {"type"});
+                       Path(path, "transform"), {"type"});
         if (parent) tr->SetParent(parent->transform, false);
 
         if (auto cs = j.find("components"); cs != j.end()) {
-            if (!cs->is_array()) Fail(path + "/components", "expected a list");
+            if (!cs->is_array()) Fail(Path(path, "components"), "expected a list");
+            const Path components(path, "components");
             for (std::size_t i = 0; i < cs->size(); ++i)
-                ReadComponent((*cs)[i], path + "/components/" + std::to_string(i), *go);
+                ReadComponent((*cs)[i], Path(components, i), *go);
         }
         if (auto ch = j.find("children"); ch != j.end()) {
-            if (!ch->is_array()) Fail(path + "/children", "expected a list");
+            if (!ch->is_array()) Fail(Path(path, "children"), "expected a list");
+            const Path children(path, "children");
             for (std::size_t i = 0; i < ch->size(); ++i)
-                ReadObject((*ch)[i], path + "/children/" + std::to_string(i), go, depth + 1);
+                ReadObject((*ch)[i], Path(children, i), go, depth + 1);
         }
     }
 
-    void ReadComponent(const json& j, const std::string& path, GameObject& go) {
+    void ReadComponent(const json& j, const Path& path, GameObject& go) {
         if (!j.is_object()) Fail(path, "expected an object");
         auto t = j.find("type");
-        if (t == j.end() || !t->is_string()) Fail(path + "/type", "missing component type");
+        if (t == j.end() || !t->is_string()) Fail(Path(path, "type"), "missing component type");
         std::string typeName = *t;
         const ComponentType* type = Registry::Find(typeName);
-        if (!type) Fail(path + "/type", "unknown component type '" + typeName + "'");
+        if (!type) Fail(Path(path, "type"), "unknown component type '" + typeName + "'");
         std::unique_ptr<Component> c = type->create();
         Component* raw = c.get();
         if (dynamic_cast<Transform*>(raw))
-            Fail(path + "/type", "a transform is given with \"transform\", not as a component");
+            Fail(Path(path, "type"), "a transform is given with \"transform\", not as a component");
         go.AddComponent(std::move(c));
         if (auto e = j.find("enabled"); e != j.end()) {
-            if (!e->is_boolean()) Fail(path + "/enabled", "expected true or false");
+            if (!e->is_boolean()) Fail(Path(path, "enabled"), "expected true or false");
             raw->SetEnabled(*e);
         }
-        if (auto id = j.find("id"); id != j.end()) RegisterId(*id, path + "/id", raw);
+        if (auto id = j.find("id"); id != j.end()) RegisterId(*id, Path(path, "id"), raw);
         ReadFields(j, type->record, raw, path, {"type", "enabled", "id"});
     }
 
-    void ReadFields(const json& j, const RecordDesc& record, void* base, const std::string& path,
+    void ReadFields(const json& j, const RecordDesc& record, void* base, const Path& path,
                     std::initializer_list<const char*> reserved) {
         for (auto it = j.begin(); it != j.end(); ++it) {
             bool skip = false;
@@ -216,31 +242,31 @@ private:
                 skip = skip || it.key() == r;
             if (skip) continue;
             const FieldDesc* f = record.FindField(it.key());
-            if (!f) Fail(path + "/" + it.key(), "unknown field '" + it.key() + "' of " + record.name);
-            ReadValue(it.value(), *f->type, static_cast<char*>(base) + f->offset, path + "/" + it.key());
+            if (!f) Fail(Path(path, it.key()), "unknown field '" + it.key() + "' of " + record.name);
+            ReadValue(it.value(), *f->type, static_cast<char*>(base) + f->offset, Path(path, it.key()));
         }
     }
 
-    void RegisterId(const json& id, const std::string& path, Object* object) {
+    void RegisterId(const json& id, const Path& path, Object* object) {
         if (!id.is_string() && !id.is_number_integer()) Fail(path, "an id is a text or an integer");
         std::string key = id.is_string() ? id.get<std::string>() : std::to_string(id.get<long long>());
         if (!ids_.emplace(key, object).second) Fail(path, "duplicate id '" + key + "'");
     }
 
-    float Number(const json& j, const std::string& path) {
+    float Number(const json& j, const Path& path) {
         if (!j.is_number()) Fail(path, "expected a number");
         double d = j.get<double>();
         if (!std::isfinite(d)) Fail(path, "expected a finite number");
         return static_cast<float>(d);
     }
 
-    void Floats(const json& j, float* out, std::size_t n, const std::string& path, const char* what) {
+    void Floats(const json& j, float* out, std::size_t n, const Path& path, const char* what) {
         if (!j.is_array() || j.size() != n) Fail(path, std::string("expected ") + what);
         for (std::size_t i = 0; i < n; ++i)
-            out[i] = Number(j[i], path + "/" + std::to_string(i));
+            out[i] = Number(j[i], Path(path, i));
     }
 
-    void ReadValue(const json& j, const TypeDesc& type, void* dst, const std::string& path) {
+    void ReadValue(const json& j, const TypeDesc& type, void* dst, const Path& path) {
         switch (type.kind) {
             case FieldKind::Bool:
                 if (!j.is_boolean()) Fail(path, "expected true or false");
@@ -298,7 +324,7 @@ private:
                 if (!j.is_array()) Fail(path, "expected a list");
                 type.array.resize(dst, j.size());
                 for (std::size_t i = 0; i < j.size(); ++i)
-                    ReadValue(j[i], *type.element, type.array.at(dst, i), path + "/" + std::to_string(i));
+                    ReadValue(j[i], *type.element, type.array.at(dst, i), Path(path, i));
                 break;
             }
             case FieldKind::Record:
@@ -308,7 +334,7 @@ private:
         }
     }
 
-    Color ReadColor(const json& j, const std::string& path) {
+    Color ReadColor(const json& j, const Path& path) {
         if (j.is_string()) {
             Color c;
             if (!ParseHexColor(j.get<std::string>(), c)) Fail(path, "expected \"#RRGGBB\" or \"#RRGGBBAA\"");
@@ -322,7 +348,7 @@ private:
         return {f[0], f[1], f[2], f[3]};
     }
 
-    void ReadEnum(const json& j, const TypeDesc& type, void* dst, const std::string& path) {
+    void ReadEnum(const json& j, const TypeDesc& type, void* dst, const Path& path) {
         long long v = 0;
         if (j.is_string()) {
             const long long* found = type.enumDesc ? type.enumDesc->ValueOf(j.get<std::string>()) : nullptr;
@@ -354,26 +380,26 @@ private:
         }
     }
 
-    void ReadRef(const json& j, const TypeDesc& type, void* dst, const std::string& path) {
+    void ReadRef(const json& j, const TypeDesc& type, void* dst, const Path& path) {
         reflection::SetRef(dst, nullptr);
         if (j.is_null()) return;
         if (!j.is_object() || j.size() != 1)
             Fail(path, "expected null, {\"ref\": id} or {\"template\": name}");
         if (auto r = j.find("ref"); r != j.end()) {
             if (!r->is_string() && !r->is_number_integer())
-                Fail(path + "/ref", "an id is a text or an integer");
+                Fail(Path(path, "ref"), "an id is a text or an integer");
             std::string key = r->is_string() ? r->get<std::string>() : std::to_string(r->get<long long>());
-            fixups_.push_back({dst, &type, key, path});
+            fixups_.push_back({dst, &type, key, path.Str()});
             return;
         }
         if (auto t = j.find("template"); t != j.end()) {
-            if (!t->is_string()) Fail(path + "/template", "expected a template name");
+            if (!t->is_string()) Fail(Path(path, "template"), "expected a template name");
             std::string err;
             GameObject* root = templates_.Get(t->get<std::string>(), &err);
-            if (!root) Fail(path + "/template", err);
+            if (!root) Fail(Path(path, "template"), err);
             Object* target = type.refResolve(*root);
             if (!target)
-                Fail(path + "/template",
+                Fail(Path(path, "template"),
                      "template '" + t->get<std::string>() + "' has no object of the referenced type");
             reflection::SetRef(dst, target);
             return;

@@ -62,6 +62,11 @@ public:
         auto it = systemIndex_.find(std::type_index(typeid(T)));
         return it == systemIndex_.end() ? nullptr : static_cast<T*>(systems_[it->second].get());
     }
+    template <class T>
+    const T* FindSystem() const {
+        auto it = systemIndex_.find(std::type_index(typeid(T)));
+        return it == systemIndex_.end() ? nullptr : static_cast<const T*>(systems_[it->second].get());
+    }
 
     // ---- objects ----
     GameObject* CreateObject(std::string name, std::unique_ptr<Transform> transform = nullptr);

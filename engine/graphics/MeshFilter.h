@@ -12,8 +12,13 @@ namespace engine {
 
 class MeshFilter : public Component {
 public:
-    // "Cube", "RoundedCube", "Plane", "Quad", "Disc", "Cylinder", "Cone", "Sphere", "Capsule", or empty.
+    // "Cube", "RoundedCube", "Plane", "Quad", "Disc", "Cylinder", "Cone", "Sphere", "Capsule", "Dashes",
+    // or empty.
     std::string mesh;
+    // Steps around a round primitive (per quarter round for RoundedCube), or the number of dashes; 0 is
+    // the primitive's own default. Small objects need few: a head a few pixels across does not need
+    // hundreds of triangles, and a road's markings are one object rather than one per dash.
+    int segments = 0;
 
     void Awake() override;
     // Shared between every object that shows the same primitive.
@@ -21,8 +26,11 @@ public:
     // This object's own mesh to change (copied from the shared one on first use), like a dynamic mesh.
     Mesh& EditableMesh();
 
-    static std::shared_ptr<Mesh> Primitive(const std::string& name);
-    static void Reflect(Reflector<MeshFilter>& r) { r.Field("mesh", &MeshFilter::mesh); }
+    // Shared per name and segment count; null for an unknown name.
+    static std::shared_ptr<Mesh> Primitive(const std::string& name, int segments = 0);
+    static void Reflect(Reflector<MeshFilter>& r) {
+        r.Field("mesh", &MeshFilter::mesh).Field("segments", &MeshFilter::segments);
+    }
 
 private:
     bool owned_ = false;

@@ -1,5 +1,6 @@
 #include "engine/graphics/MeshRenderer.h"
 
+#include "engine/graphics/Backdrop.h"
 #include "engine/graphics/MaterialLibrary.h"
 #include "engine/graphics/MeshFilter.h"
 #include "engine/graphics/ParticleSystem.h"
@@ -45,6 +46,7 @@ void RegisterGraphicsTypes() {
     Registry::RegisterComponent<MeshRenderer>("MeshRenderer");
     Registry::RegisterComponent<ParticleSystem>("ParticleSystem");
     Registry::RegisterComponent<SkinnedMeshRenderer>("SkinnedMeshRenderer");
+    Registry::RegisterComponent<Backdrop>("Backdrop");
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/graphics/Backdrop.h"
 #include "engine/graphics/MeshFilter.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ParticleSystem.h"
@@ -33,6 +34,21 @@ void RenderSystem::RemoveParticles(ParticleSystem* p) {
     std::erase(particles_, p);
 }
 
+void RenderSystem::AddBackdrop(Backdrop* b) {
+    std::erase(backdrops_, b);
+    backdrops_.push_back(b);
+}
+
+void RenderSystem::RemoveBackdrop(Backdrop* b) {
+    std::erase(backdrops_, b);
+}
+
+Color RenderSystem::ClearColor(const Lighting& lighting) const {
+    if (!backdrops_.empty()) return backdrops_.back()->Shade(lighting);
+    if (Camera* cam = Camera::Main()) return cam->backgroundColor;
+    return clearColor;
+}
+
 void RenderSystem::SubmitScene(Renderer& renderer) {
     Camera* cam = Camera::Main();
     if (cam) {
@@ -41,7 +57,12 @@ void RenderSystem::SubmitScene(Renderer& renderer) {
         renderer.SetCamera(cam->ViewMatrix(), cam->ProjectionMatrix());
     }
     if (!shadowMesh_) {
-        shadowMesh_ = std::make_shared<Mesh>(Primitives::Disc(24));
+        // A flat unit square: the glow texture is already round and clear at the corners, so two
+        // triangles draw the same blob as a disc's many thin ones, which cost more to rasterise.
+        MeshData square = Primitives::Plane();
+        for (Vector3& p : square.positions)
+            p = p * 0.1f;
+        shadowMesh_ = std::make_shared<Mesh>(std::move(square));
         shadowMaterial_ = std::make_shared<Material>();
         shadowMaterial_->mainTexture = Texture::FromImage(Procedural::RadialGlow(64, 1.5f));
         shadowMaterial_->color = Color(0, 0, 0, 0.28f);

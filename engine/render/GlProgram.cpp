@@ -52,15 +52,4 @@ GLuint CompileProgram(const char* name, const char* vertexSource, const char* fr
     return program;
 }
 
-GLuint CreateWhiteTexture() {
-    GLuint name = 0;
-    const unsigned char white[4] = {255, 255, 255, 255};
-    glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    return name;
-}
-
 }  // namespace engine::render_internal

@@ -8,7 +8,4 @@ namespace engine::render_internal {
 // Compiles and links; logs the driver's message and returns 0 on failure.
 GLuint CompileProgram(const char* name, const char* vertexSource, const char* fragmentSource);
 
-// A 1x1 white texture, so untextured draws use the same shader path.
-GLuint CreateWhiteTexture();
-
 }  // namespace engine::render_internal

@@ -47,6 +47,27 @@ void Image::FlipVertically() {
     }
 }
 
+Image HalfSize(const Image& image) {
+    if (image.Empty()) return Image(0, 0, image.channels);
+    Image half(std::max(image.width / 2, 1), std::max(image.height / 2, 1), image.channels);
+    for (int y = 0; y < half.height; ++y) {
+        const int y0 = y * 2, y1 = std::min(y0 + 1, image.height - 1);
+        for (int x = 0; x < half.width; ++x) {
+            const int x0 = x * 2, x1 = std::min(x0 + 1, image.width - 1);
+            const int n = (x1 != x0 ? 2 : 1) * (y1 != y0 ? 2 : 1);
+            uint8_t* out = half.At(x, y);
+            for (int c = 0; c < image.channels; ++c) {
+                int sum = image.At(x0, y0)[c];
+                if (x1 != x0) sum += image.At(x1, y0)[c];
+                if (y1 != y0) sum += image.At(x0, y1)[c];
+                if (x1 != x0 && y1 != y0) sum += image.At(x1, y1)[c];
+                out[c] = static_cast<uint8_t>((sum + n / 2) / n);
+            }
+        }
+    }
+    return half;
+}
+
 bool LoadPng(const std::string& path, Image& out, std::string* error) {
     int w = 0, h = 0, n = 0;
     stbi_uc* data = stbi_load(path.c_str(), &w, &h, &n, 4);

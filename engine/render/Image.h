@@ -27,6 +27,10 @@ struct Image {
     void FlipVertically();
 };
 
+// The next mip level: half the size (at least 1x1), each pixel the rounded mean of the 2x2 block
+// above it (of the pixels that exist, at an odd edge). Any channel count.
+Image HalfSize(const Image& image);
+
 // Reads a PNG (or any format stb_image knows) as RGBA. False with a reason on a missing or broken file.
 bool LoadPng(const std::string& path, Image& out, std::string* error = nullptr);
 // Writes RGB or RGBA. False with a reason when the file cannot be written.

@@ -41,7 +41,8 @@ public:
         uint64_t uploadedVersion = 0;
         uint32_t generation = 0;  // device the handles belong to
         uint32_t indexCount = 0;
-        bool valid = false;  // false after an upload refused bad data
+        bool valid = false;    // false after an upload refused bad data
+        bool faceted = false;  // the three corners of every triangle share normal and colour
     };
     GpuState& Gpu() const { return gpu_; }
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <string>
 
 #include "engine/math/Mathf.h"
 #include "engine/render/GlProgram_internal.h"
@@ -11,42 +12,71 @@
 namespace engine::render_internal {
 namespace {
 
-const char* VERTEX_SHADER = R"(#version 330 core
+// One source, three programs: SHAPE computes the rounded, soft or anti-aliased edge; TEXTURE samples.
+// Plain panels skip the sample and whole-pixel images skip the edge, which is all the same picture:
+// the white texture multiplies by one, and an axis-aligned rect on whole pixels covers exactly the
+// pixels the edge function would give full coverage.
+const char* VERTEX_SHADER = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aLocal;
 layout(location = 4) in vec4 aShape;
 uniform vec2 uViewport;
-out vec2 vUv;
 out vec4 vColor;
+#ifdef TEXTURE
+out vec2 vUv;
+#endif
+#ifdef SHAPE
 out vec2 vLocal;
 out vec4 vShape;
+#endif
 void main() {
     gl_Position = vec4(aPosition / uViewport * 2.0 - 1.0, 0.0, 1.0);
-    vUv = aUv;
     vColor = aColor;
+#ifdef TEXTURE
+    vUv = aUv;
+#endif
+#ifdef SHAPE
     vLocal = aLocal;
     vShape = aShape;
+#endif
 }
 )";
 
-const char* FRAGMENT_SHADER = R"(#version 330 core
-in vec2 vUv;
+const char* FRAGMENT_SHADER = R"(
 in vec4 vColor;
+#ifdef TEXTURE
+in vec2 vUv;
+uniform sampler2D uTexture;
+#endif
+#ifdef SHAPE
 in vec2 vLocal;
 in vec4 vShape;
-uniform sampler2D uTexture;
+#endif
 out vec4 fragColor;
 void main() {
+    vec4 c = vColor;
+#ifdef TEXTURE
+    c *= texture(uTexture, vUv);
+#endif
+#ifdef SHAPE
     float r = min(vShape.z, min(vShape.x, vShape.y));
     vec2 q = abs(vLocal) - vShape.xy + r;
     float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
-    float coverage = clamp(0.5 - d / max(vShape.w, 1.0), 0.0, 1.0);
-    vec4 c = texture(uTexture, vUv) * vColor;
-    fragColor = vec4(c.rgb, c.a * coverage);
+    c.a *= clamp(0.5 - d / max(vShape.w, 1.0), 0.0, 1.0);
+#endif
+    fragColor = c;
 }
 )";
+
+const char* const DEFINES[] = {"#define SHAPE 1\n", "#define SHAPE 1\n#define TEXTURE 1\n",
+                               "#define TEXTURE 1\n"};
+const char* const NAMES[] = {"overlay (shapes)", "overlay", "overlay (images)"};
+
+bool WholePixels(float v) {
+    return v == std::floor(v);
+}
 
 uint8_t ToByte(float v) {
     return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
@@ -55,10 +85,15 @@ uint8_t ToByte(float v) {
 }  // namespace
 
 bool OverlayPass::Init() {
-    program_ = CompileProgram("overlay", VERTEX_SHADER, FRAGMENT_SHADER);
-    if (!program_) return false;
-    viewportLocation_ = glGetUniformLocation(program_, "uViewport");
-    textureLocation_ = glGetUniformLocation(program_, "uTexture");
+    for (int k = 0; k < KIND_COUNT; ++k) {
+        const std::string header = std::string("#version 330 core\n") + DEFINES[k];
+        Program& p = programs_[k];
+        p.name =
+            CompileProgram(NAMES[k], (header + VERTEX_SHADER).c_str(), (header + FRAGMENT_SHADER).c_str());
+        if (!p.name) return false;
+        p.viewport = glGetUniformLocation(p.name, "uViewport");
+        p.texture = glGetUniformLocation(p.name, "uTexture");
+    }
     glGenVertexArrays(1, &vertexArray_);
     glGenBuffers(1, &vertexBuffer_);
     glBindVertexArray(vertexArray_);
@@ -80,8 +115,11 @@ bool OverlayPass::Init() {
 void OverlayPass::Release() {
     if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
     if (vertexArray_) glDeleteVertexArrays(1, &vertexArray_);
-    if (program_) glDeleteProgram(program_);
-    vertexBuffer_ = vertexArray_ = program_ = 0;
+    for (Program& p : programs_) {
+        if (p.name) glDeleteProgram(p.name);
+        p = Program{};
+    }
+    vertexBuffer_ = vertexArray_ = 0;
     capacity_ = 0;
 }
 
@@ -94,8 +132,13 @@ void OverlayPass::Add(const OverlayQuad& q) {
     if (q.rect.width <= 0 || q.rect.height <= 0 || q.color.a <= 0) return;
     const float hw = q.rect.width * 0.5f, hh = q.rect.height * 0.5f;
     const float softness = std::max(q.softness, 0.0f);
-    // Grow the quad so the anti-aliased or blurred edge is not cut off.
-    const float pad = std::max(softness, 1.0f) * 0.5f + 1.0f;
+    const Kind kind = !q.texture ? Kind::Shape
+                      : (q.cornerRadius <= 0 && softness == 0 && q.rotation == 0 && WholePixels(q.rect.x) &&
+                         WholePixels(q.rect.y) && WholePixels(q.rect.width) && WholePixels(q.rect.height))
+                          ? Kind::Image
+                          : Kind::TexturedShape;
+    // Grow the quad so the anti-aliased or blurred edge is not cut off; an image has no such edge.
+    const float pad = kind == Kind::Image ? 0.0f : std::max(softness, 1.0f) * 0.5f + 1.0f;
     const Vector2 c = q.rect.Center();
     const float angle = q.rotation * Mathf::DEG2RAD;
     const float cs = std::cos(angle), sn = std::sin(angle);
@@ -112,36 +155,42 @@ void OverlayPass::Add(const OverlayQuad& q) {
                       {hw, hh, std::max(q.cornerRadius, 0.0f), softness}};
     };
     Vertex bl = corner(-1, -1), tl = corner(-1, 1), tr = corner(1, 1), br = corner(1, -1);
-    if (runs_.empty() || runs_.back().texture != q.texture)
-        runs_.push_back({q.texture, static_cast<GLint>(vertices_.size()), 0});
+    if (runs_.empty() || runs_.back().texture != q.texture || runs_.back().kind != kind)
+        runs_.push_back({q.texture, kind, static_cast<GLint>(vertices_.size()), 0});
     vertices_.insert(vertices_.end(), {bl, tl, tr, bl, tr, br});
     runs_.back().count += 6;
 }
 
-void OverlayPass::Draw(int width, int height, uint32_t generation, GLuint whiteTexture, RenderStats& stats) {
-    if (!program_ || vertices_.empty()) return;
+void OverlayPass::Draw(int width, int height, uint32_t generation, RenderStats& stats) {
+    if (!programs_[0].name || vertices_.empty()) return;
     for (const Run& run : runs_)
         if (run.texture) UploadTexture(*run.texture, generation, stats, scratch_);
 
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     const size_t bytes = vertices_.size() * sizeof(Vertex);
-    if (bytes > capacity_) {
-        capacity_ = std::max(bytes * 2, size_t{64 * 1024});
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
-    }
+    if (bytes > capacity_) capacity_ = std::max(bytes * 2, size_t{64 * 1024});
+    // Fresh storage every frame: writing into storage the rasteriser may still read would wait for it.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
 
-    glUseProgram(program_);
-    glUniform2f(viewportLocation_, static_cast<float>(width), static_cast<float>(height));
-    glUniform1i(textureLocation_, 0);
+    for (const Program& p : programs_) {
+        glUseProgram(p.name);
+        glUniform2f(p.viewport, static_cast<float>(width), static_cast<float>(height));
+        if (p.texture >= 0) glUniform1i(p.texture, 0);
+    }
     glActiveTexture(GL_TEXTURE0);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    GLuint program = 0;
     for (const Run& run : runs_) {
-        glBindTexture(GL_TEXTURE_2D, run.texture ? run.texture->Gpu().name : whiteTexture);
+        if (GLuint want = programs_[static_cast<int>(run.kind)].name; want != program) {
+            glUseProgram(want);
+            program = want;
+        }
+        if (run.texture) glBindTexture(GL_TEXTURE_2D, run.texture->Gpu().name);
         glDrawArrays(GL_TRIANGLES, run.first, run.count);
         ++stats.drawCalls;
     }

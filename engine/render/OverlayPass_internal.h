@@ -1,6 +1,7 @@
 // The 2D overlay: quads collected in call order into one stream buffer, drawn in runs that share a
-// texture. Shapes (rounded corners, soft edges) come from a distance function in the fragment
-// shader, so panels and buttons need no textures.
+// texture and a program. Shapes (rounded corners, soft edges) come from a distance function in the
+// fragment shader, so panels and buttons need no textures; plain panels skip the texture and
+// whole-pixel images (text) skip the edge, the two costs per pixel on a software rasteriser.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -23,7 +24,7 @@ public:
     void Release();
     void Begin();
     void Add(const OverlayQuad& quad);
-    void Draw(int width, int height, uint32_t generation, GLuint whiteTexture, RenderStats& stats);
+    void Draw(int width, int height, uint32_t generation, RenderStats& stats);
 
 private:
     struct Vertex {
@@ -33,15 +34,20 @@ private:
         float local[2];  // pixels from the rect's centre, before rotation
         float shape[4];  // half width, half height, corner radius, softness
     };
+    enum class Kind { Shape, TexturedShape, Image };  // the program's index
+    static constexpr int KIND_COUNT = 3;
     struct Run {
         std::shared_ptr<Texture> texture;
+        Kind kind;
         GLint first;
         GLsizei count;
     };
+    struct Program {
+        GLuint name = 0;
+        GLint viewport = -1, texture = -1;
+    };
 
-    GLuint program_ = 0;
-    GLint viewportLocation_ = -1;
-    GLint textureLocation_ = -1;
+    Program programs_[KIND_COUNT];
     GLuint vertexArray_ = 0;
     GLuint vertexBuffer_ = 0;
     size_t capacity_ = 0;

@@ -258,4 +258,20 @@ MeshData Capsule(int segments, int rings) {
     return m;
 }
 
+MeshData Dashes(int count, float fill) {
+    count = std::max(count, 1);
+    fill = Mathf::Clamp(fill, 0.0f, 1.0f);
+    MeshData m;
+    const float cell = 1.0f / static_cast<float>(count), half = cell * fill * 0.5f;
+    for (int i = 0; i < count; ++i) {
+        const float centre = -0.5f + (static_cast<float>(i) + 0.5f) * cell;
+        uint32_t bl = Add(m, {-0.5f, 0, centre - half}, Vector3::Up(), {0, 0});
+        uint32_t tl = Add(m, {-0.5f, 0, centre + half}, Vector3::Up(), {0, 1});
+        uint32_t tr = Add(m, {0.5f, 0, centre + half}, Vector3::Up(), {1, 1});
+        uint32_t br = Add(m, {0.5f, 0, centre - half}, Vector3::Up(), {1, 0});
+        AddQuad(m, bl, tl, tr, br);
+    }
+    return m;
+}
+
 }  // namespace engine::Primitives

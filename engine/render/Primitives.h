@@ -26,5 +26,8 @@ MeshData Cone(int segments = 24);
 MeshData Sphere(int segments = 24, int rings = 16);
 // Radius 0.5, height 2 (hemisphere centres at y = -0.5 and 0.5); `rings` must be even.
 MeshData Capsule(int segments = 24, int rings = 16);
+// A dashed line on XZ facing +Y, 1 wide, from z = -0.5 to 0.5: `count` flat dashes, each `fill` of its
+// 1/count cell long and centred in it. One mesh for a whole row of road markings.
+MeshData Dashes(int count, float fill);
 
 }  // namespace engine::Primitives

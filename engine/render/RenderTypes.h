@@ -64,7 +64,8 @@ inline Matrix4x4 ViewMatrix(Vector3 position, Quaternion rotation) {
 
 struct RenderStats {
     // This frame (reset by BeginFrame).
-    int drawCalls = 0;
+    int drawCalls = 0;  // GL draw calls; one may draw many instances of a mesh
+    int instances = 0;  // submissions drawn
     int triangles = 0;
     int submitted = 0;  // Submit calls accepted
     int skipped = 0;    // submissions not drawn (invalid mesh, empty)

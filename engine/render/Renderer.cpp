@@ -12,7 +12,6 @@ namespace engine {
 struct Renderer::Impl {
     render_internal::ScenePass scene;
     render_internal::OverlayPass overlay;
-    GLuint whiteTexture = 0;
     bool ready = false;  // false headless, or when the shaders failed (then nothing is drawn)
     bool inFrame = false;
     bool hasCamera = false;
@@ -28,18 +27,20 @@ Renderer::Renderer(GraphicsDevice& device, std::string fontPath)
         Log::Error("Renderer: shaders unavailable; frames stay cleared");
         return;
     }
-    impl_->whiteTexture = render_internal::CreateWhiteTexture();
 }
 
 Renderer::~Renderer() {
     if (device_.IsHeadless()) return;
     impl_->scene.Release();
     impl_->overlay.Release();
-    if (impl_->whiteTexture) glDeleteTextures(1, &impl_->whiteTexture);
 }
 
 bool Renderer::IsHeadless() const {
     return device_.IsHeadless();
+}
+
+void Renderer::SetInstancing(bool on) {
+    impl_->scene.SetInstancing(on);
 }
 
 void Renderer::BeginFrame(Color clearColor) {
@@ -122,8 +123,8 @@ void Renderer::EndFrame() {
         impl_->projection = Matrix4x4::Perspective(60, h > 0 ? static_cast<float>(w) / h : 1.0f, 0.3f, 1000);
     }
     const uint32_t generation = device_.Generation();
-    impl_->scene.Draw(impl_->view, impl_->projection, lighting_, generation, impl_->whiteTexture, stats_);
-    impl_->overlay.Draw(w, h, generation, impl_->whiteTexture, stats_);
+    impl_->scene.Draw(impl_->view, impl_->projection, lighting_, generation, stats_);
+    impl_->overlay.Draw(w, h, generation, stats_);
 }
 
 void Renderer::Finish() {

@@ -1,12 +1,13 @@
 // The frame API over a GraphicsDevice:
 //   BeginFrame(clear) -> SetCamera / SetLighting -> Submit(mesh, material, model) ... and overlay calls
 //   -> EndFrame() -> device.Present().
-// EndFrame uploads what changed, draws opaque submissions front to back, transparent ones back to
-// front, then the 2D overlay in call order. The overlay works in pixels with the origin at the
-// bottom-left and y up, like screen points elsewhere in the engine. Headless: nothing is uploaded or
-// drawn, but text is still measured so that layout matches the windowed game.
-// Meshes passed to Submit must live until EndFrame; textures are held by the renderer meanwhile.
-// The renderer keeps a reference to its device: destroy it first.
+// EndFrame uploads what changed, draws opaque submissions grouped by mesh and state and front to back
+// within each group, transparent ones back to front, then the 2D overlay in call order. Submissions
+// of the same mesh and state go to the GPU as instances of one draw call. The overlay works in pixels with
+// the origin at the bottom-left and y up, like screen points elsewhere in the engine. Headless: nothing is
+// uploaded or drawn, but text is still measured so that layout matches the windowed game. Meshes passed to
+// Submit must live until EndFrame; textures are held by the renderer meanwhile. The renderer keeps a
+// reference to its device: destroy it first.
 #pragma once
 
 #include <memory>
@@ -52,6 +53,9 @@ public:
     const Lighting& GetLighting() const { return lighting_; }
 
     void Submit(const Mesh& mesh, const Material& material, const Matrix4x4& model);
+    // On by default. Off draws each submission with its own call, opaque ones simply front to back: the
+    // picture is the same, which is how the grouping is checked.
+    void SetInstancing(bool on);
 
     void DrawQuad(const OverlayQuad& quad);
     void DrawRect(Rect rect, Color color, float cornerRadius = 0, float softness = 0);

@@ -1,53 +1,12 @@
 #include <algorithm>
+#include <cstring>
+#include <tuple>
 
-#include "engine/render/GlProgram_internal.h"
 #include "engine/render/GlUpload_internal.h"
 #include "engine/render/ScenePass_internal.h"
 
 namespace engine::render_internal {
 namespace {
-
-// Lighting runs per vertex: llvmpipe is fill-bound and the look is flat-shaded anyway.
-const char* VERTEX_SHADER = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-layout(location = 3) in vec4 aColor;
-uniform mat4 uViewProjection;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
-uniform vec4 uColor;
-uniform vec4 uTextureST;
-uniform vec3 uToLight;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform float uLit;
-uniform float uTwoSided;
-out vec2 vUv;
-out vec4 vColor;
-out vec3 vLight;
-void main() {
-    gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0));
-    vUv = aUv * uTextureST.xy + uTextureST.zw;
-    vColor = aColor * uColor;
-    vec3 n = normalize(uNormalMatrix * aNormal);
-    float d = dot(n, uToLight);
-    d = uTwoSided > 0.5 ? abs(d) : max(d, 0.0);
-    vLight = mix(vec3(1.0), uAmbient + uLightColor * d, uLit);
-}
-)";
-
-const char* FRAGMENT_SHADER = R"(#version 330 core
-in vec2 vUv;
-in vec4 vColor;
-in vec3 vLight;
-uniform sampler2D uTexture;
-out vec4 fragColor;
-void main() {
-    vec4 c = texture(uTexture, vUv) * vColor;
-    fragColor = vec4(c.rgb * vLight, c.a);
-}
-)";
 
 // Inverse transpose of the upper 3x3 up to a positive factor (the shader normalises): the cofactor
 // matrix, with the determinant's sign so mirrored objects keep outward normals.
@@ -69,40 +28,78 @@ void NormalMatrix(const Matrix4x4& m, float out[9], float& determinant) {
 }  // namespace
 
 bool ScenePass::Init() {
-    program_ = CompileProgram("scene", VERTEX_SHADER, FRAGMENT_SHADER);
-    if (!program_) return false;
-    auto loc = [this](const char* name) { return glGetUniformLocation(program_, name); };
-    u_ = {loc("uViewProjection"), loc("uModel"),      loc("uNormalMatrix"), loc("uColor"), loc("uTextureST"),
-          loc("uToLight"),        loc("uLightColor"), loc("uAmbient"),      loc("uLit"),   loc("uTwoSided"),
-          loc("uTexture")};
+    for (int i = 0; i < 4; ++i) {
+        SceneShader& s = shaders_[i];
+        if (!s.Init(i >= 2, i % 2 == 1)) return false;
+        if (s.texture >= 0) {
+            glUseProgram(s.program);
+            glUniform1i(s.texture, 0);
+        }
+    }
+    glUseProgram(0);
+    glGenBuffers(1, &instanceBuffer_);
     return true;
 }
 
 void ScenePass::Release() {
-    if (program_) glDeleteProgram(program_);
-    program_ = 0;
+    for (SceneShader& s : shaders_)
+        s.Release();
+    if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
+    instanceBuffer_ = 0;
+    instanceCapacity_ = 0;
 }
 
 void ScenePass::Add(const Mesh& mesh, const Material& material, const Matrix4x4& model) {
-    draws_.push_back({&mesh,
-                      model,
-                      material.color,
-                      material.mainTexture,
-                      {material.textureScale.x, material.textureScale.y, material.textureOffset.x,
-                       material.textureOffset.y},
-                      material.lit,
-                      material.twoSided,
-                      material.surface == SurfaceType::Transparent,
-                      material.sortOrder,
-                      0.0f});
+    SceneDraw& d = draws_.emplace_back();
+    d.mesh = &mesh;
+    d.texture = material.mainTexture;
+    InstanceData& in = d.instance;
+    std::memcpy(in.model, model.Data(), sizeof in.model);
+    float det = 0;
+    NormalMatrix(model, in.normalMatrix, det);
+    const Color c = material.color;
+    in.color[0] = c.r;
+    in.color[1] = c.g;
+    in.color[2] = c.b;
+    in.color[3] = c.a;
+    in.textureST[0] = material.textureScale.x;
+    in.textureST[1] = material.textureScale.y;
+    in.textureST[2] = material.textureOffset.x;
+    in.textureST[3] = material.textureOffset.y;
+    in.lit = material.lit ? 1.0f : 0.0f;
+    d.twoSided = material.twoSided;
+    d.transparent = material.surface == SurfaceType::Transparent;
+    d.mirrored = det < 0;
+    d.sortOrder = material.sortOrder;
+    d.centre = model.MultiplyPoint3x4(mesh.LocalBounds().Center());
+    d.depth = 0;
+    d.state = static_cast<uint32_t>(draws_.size() - 1);
+}
+
+// Submissions that can share a draw call get the index of the first of them as their state.
+void ScenePass::AssignStates() {
+    if (!instancing_) return;  // each keeps its own index
+    auto key = [this](uint32_t i) {
+        const SceneDraw& d = draws_[i];
+        return std::make_tuple(d.mesh, d.texture.get(), d.twoSided, d.mirrored, d.transparent, d.sortOrder);
+    };
+    std::vector<uint32_t>& byKey = opaque_;  // scratch until the passes are sorted
+    byKey = valid_;
+    std::sort(byKey.begin(), byKey.end(), [&](uint32_t a, uint32_t b) {
+        auto ka = key(a), kb = key(b);
+        return ka != kb ? ka < kb : a < b;
+    });
+    for (size_t i = 0; i < byKey.size(); ++i) {
+        const bool same = i > 0 && key(byKey[i]) == key(byKey[i - 1]);
+        draws_[byKey[i]].state = same ? draws_[byKey[i - 1]].state : byKey[i];
+    }
 }
 
 void ScenePass::Draw(const Matrix4x4& view, const Matrix4x4& projection, const Lighting& lighting,
-                     uint32_t generation, GLuint whiteTexture, RenderStats& stats) {
-    if (!program_ || draws_.empty()) return;
+                     uint32_t generation, RenderStats& stats) {
+    if (!shaders_[0].program || draws_.empty()) return;
 
-    opaque_.clear();
-    transparent_.clear();
+    valid_.clear();
     for (uint32_t i = 0; i < draws_.size(); ++i) {
         SceneDraw& d = draws_[i];
         if (!UploadMesh(*d.mesh, generation, stats, scratch_)) {
@@ -110,76 +107,106 @@ void ScenePass::Draw(const Matrix4x4& view, const Matrix4x4& projection, const L
             continue;
         }
         if (d.texture) UploadTexture(*d.texture, generation, stats, scratch_);
-        Vector3 centre = d.model.MultiplyPoint3x4(d.mesh->LocalBounds().Center());
-        d.depth = view.MultiplyPoint3x4(centre).z;  // distance along the camera's forward
-        (d.transparent ? transparent_ : opaque_).push_back(i);
+        d.depth = view.MultiplyPoint3x4(d.centre).z;  // distance along the camera's forward
+        valid_.push_back(i);
     }
+    AssignStates();
+    opaque_.clear();
+    transparent_.clear();
+    for (uint32_t i : valid_)
+        (draws_[i].transparent ? transparent_ : opaque_).push_back(i);
+    // Opaque: by state, then front to back, so what is near fills first within each call (without
+    // instancing, simply front to back).
     std::stable_sort(opaque_.begin(), opaque_.end(), [this](uint32_t a, uint32_t b) {
         const SceneDraw &x = draws_[a], &y = draws_[b];
-        return x.sortOrder != y.sortOrder ? x.sortOrder < y.sortOrder : x.depth < y.depth;
+        if (x.sortOrder != y.sortOrder) return x.sortOrder < y.sortOrder;
+        if (instancing_ && x.state != y.state) return x.state < y.state;
+        return x.depth < y.depth;
     });
     std::stable_sort(transparent_.begin(), transparent_.end(), [this](uint32_t a, uint32_t b) {
         const SceneDraw &x = draws_[a], &y = draws_[b];
         return x.sortOrder != y.sortOrder ? x.sortOrder < y.sortOrder : x.depth > y.depth;
     });
 
-    glUseProgram(program_);
-    Matrix4x4 viewProjection = projection * view;
-    glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, viewProjection.Data());
-    Vector3 toLight = (-lighting.direction).Normalized();
-    glUniform3f(u_.toLight, toLight.x, toLight.y, toLight.z);
-    glUniform3f(u_.lightColor, lighting.color.r * lighting.intensity, lighting.color.g * lighting.intensity,
-                lighting.color.b * lighting.intensity);
-    glUniform3f(u_.ambient, lighting.ambient.r, lighting.ambient.g, lighting.ambient.b);
-    glUniform1i(u_.texture, 0);
-    glActiveTexture(GL_TEXTURE0);
+    // Every instance of the frame goes into one stream, opaque then transparent, in drawing order.
+    instances_.clear();
+    for (const auto* list : {&opaque_, &transparent_})
+        for (uint32_t i : *list)
+            instances_.push_back(draws_[i].instance);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    const size_t bytes = instances_.size() * sizeof(InstanceData);
+    // New storage each frame: the rasteriser may still read last frame's instances.
+    instanceCapacity_ = std::max(instanceCapacity_, bytes);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances_.data());
 
+    const Matrix4x4 viewProjection = projection * view;
+    const Vector3 toLight = (-lighting.direction).Normalized();
+    for (const SceneShader& s : shaders_) {
+        glUseProgram(s.program);
+        glUniformMatrix4fv(s.viewProjection, 1, GL_FALSE, viewProjection.Data());
+        glUniform3f(s.toLight, toLight.x, toLight.y, toLight.z);
+        glUniform3f(s.lightColor, lighting.color.r * lighting.intensity,
+                    lighting.color.g * lighting.intensity, lighting.color.b * lighting.intensity);
+        glUniform3f(s.ambient, lighting.ambient.r, lighting.ambient.g, lighting.ambient.b);
+    }
+    glActiveTexture(GL_TEXTURE0);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glCullFace(GL_BACK);
 
-    // Redundant state changes are skipped: a few hundred draws mostly share meshes and textures.
+    // Redundant state changes are skipped: runs mostly share programs, meshes and textures.
+    const SceneShader* program = nullptr;
     GLuint boundArray = 0, boundTexture = 0;
-    int cull = -1, frontCw = -1, lit = -1, twoSided = -1;
+    int cull = -1, frontCw = -1;
+    float twoSidedOf[4] = {-1, -1, -1, -1};  // per program
+    size_t nextInstance = 0;
     auto drawList = [&](const std::vector<uint32_t>& list) {
-        for (uint32_t i : list) {
-            const SceneDraw& d = draws_[i];
+        for (size_t run = 0; run < list.size();) {
+            const SceneDraw& d = draws_[list[run]];
+            size_t end = run + 1;
+            while (end < list.size() && draws_[list[end]].state == d.state)
+                ++end;
+            const auto count = static_cast<GLsizei>(end - run);
+
             const Mesh::GpuState& gpu = d.mesh->Gpu();
-            float normal[9], det = 0;
-            NormalMatrix(d.model, normal, det);
-            if (int want = d.twoSided ? 0 : 1; want != cull) {
-                want ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
-                cull = want;
+            const int variant = (d.texture ? 2 : 0) + (gpu.faceted ? 1 : 0);
+            if (&shaders_[variant] != program) {
+                program = &shaders_[variant];
+                glUseProgram(program->program);
+            }
+            float& twoSided = twoSidedOf[variant];
+            if (float t = d.twoSided ? 1.0f : 0.0f; t != twoSided) {
+                glUniform1f(program->twoSided, t);
+                twoSided = t;
+            }
+            if (int w = d.twoSided ? 0 : 1; w != cull) {
+                w ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
+                cull = w;
             }
             // A mirroring model matrix turns clockwise triangles anticlockwise on screen.
-            if (int want = det >= 0 ? 1 : 0; want != frontCw) {
-                glFrontFace(want ? GL_CW : GL_CCW);
-                frontCw = want;
+            if (int w = d.mirrored ? 0 : 1; w != frontCw) {
+                glFrontFace(w ? GL_CW : GL_CCW);
+                frontCw = w;
             }
             if (gpu.vertexArray != boundArray) {
                 glBindVertexArray(gpu.vertexArray);
                 boundArray = gpu.vertexArray;
             }
-            GLuint tex = d.texture ? d.texture->Gpu().name : whiteTexture;
-            if (tex != boundTexture) {
-                glBindTexture(GL_TEXTURE_2D, tex);
-                boundTexture = tex;
+            PointInstanceAttributes(nextInstance);
+            if (d.texture) {
+                if (GLuint tex = d.texture->Gpu().name; tex != boundTexture) {
+                    glBindTexture(GL_TEXTURE_2D, tex);
+                    boundTexture = tex;
+                }
             }
-            if (int want = d.lit ? 1 : 0; want != lit) {
-                glUniform1f(u_.lit, static_cast<float>(want));
-                lit = want;
-            }
-            if (int want = d.twoSided ? 1 : 0; want != twoSided) {
-                glUniform1f(u_.twoSided, static_cast<float>(want));
-                twoSided = want;
-            }
-            glUniformMatrix4fv(u_.model, 1, GL_FALSE, d.model.Data());
-            glUniformMatrix3fv(u_.normalMatrix, 1, GL_FALSE, normal);
-            glUniform4f(u_.color, d.color.r, d.color.g, d.color.b, d.color.a);
-            glUniform4fv(u_.textureST, 1, d.textureST);
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(gpu.indexCount), GL_UNSIGNED_INT, nullptr);
+            glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(gpu.indexCount), GL_UNSIGNED_INT,
+                                    nullptr, count);
             ++stats.drawCalls;
-            stats.triangles += static_cast<int>(gpu.indexCount / 3);
+            stats.instances += count;
+            stats.triangles += static_cast<int>(gpu.indexCount / 3) * count;
+            nextInstance += end - run;
+            run = end;
         }
     };
 

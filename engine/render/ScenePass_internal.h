@@ -1,4 +1,7 @@
-// The 3D pass: collects submissions, uploads what changed, sorts and draws them with the lit shader.
+// The 3D pass: collects submissions, uploads what changed, sorts them and draws them with the lit
+// shader. Submissions that share a mesh and render state are drawn as instances of one call: opaque
+// ones are grouped by state (first seen first) and then ordered front to back within the group;
+// transparent ones keep their back-to-front order, so only neighbours in that order are joined.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -6,9 +9,11 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/GlUpload_internal.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/render/SceneShader_internal.h"
 
 namespace engine::render_internal {
 
@@ -19,32 +24,36 @@ public:
     void Begin() { draws_.clear(); }
     void Add(const Mesh& mesh, const Material& material, const Matrix4x4& model);
     size_t Count() const { return draws_.size(); }
+    // Off: one draw call per submission, opaque ones simply front to back.
+    void SetInstancing(bool on) { instancing_ = on; }
     void Draw(const Matrix4x4& view, const Matrix4x4& projection, const Lighting& lighting,
-              uint32_t generation, GLuint whiteTexture, RenderStats& stats);
+              uint32_t generation, RenderStats& stats);
 
 private:
     struct SceneDraw {
         const Mesh* mesh;
-        Matrix4x4 model;
-        Color color;
         std::shared_ptr<Texture> texture;
-        float textureST[4];
-        bool lit;
+        InstanceData instance;
         bool twoSided;
         bool transparent;
+        bool mirrored;  // the model matrix turns triangles over
         int sortOrder;
+        Vector3 centre;  // of the mesh's bounds, in the world
         float depth;
+        uint32_t state;  // the first submission drawn with the same mesh and state
     };
-    struct Uniforms {
-        GLint viewProjection, model, normalMatrix, color, textureST, toLight, lightColor, ambient, lit,
-            twoSided, texture;
-    };
+    void AssignStates();
 
-    GLuint program_ = 0;
-    Uniforms u_{};
+    // Index: 2 if textured, plus 1 if the mesh is faceted.
+    SceneShader shaders_[4];
+    GLuint instanceBuffer_ = 0;
+    size_t instanceCapacity_ = 0;  // bytes
+    bool instancing_ = true;
     std::vector<SceneDraw> draws_;
+    std::vector<uint32_t> valid_;
     std::vector<uint32_t> opaque_;
     std::vector<uint32_t> transparent_;
+    std::vector<InstanceData> instances_;
     std::vector<uint8_t> scratch_;
 };
 

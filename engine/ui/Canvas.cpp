@@ -1,11 +1,13 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "engine/core/Application.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
+#include "engine/ui/CanvasList.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiMath_internal.h"
 
@@ -49,8 +51,25 @@ bool Canvas::IsRoot() const {
     return true;
 }
 
+namespace {
+
+std::uint64_t NextCreationOrder() {
+    static std::atomic<std::uint64_t> next{0};
+    return next.fetch_add(1);
+}
+
+}  // namespace
+
+Canvas::Canvas() : creationOrder_(NextCreationOrder()) {}
+
 void Canvas::OnEnable() {
     EventSystem::Current();
+    if (World* w = World::Current()) w->GetSystem<CanvasList>().Add(this);
+}
+
+void Canvas::OnDisable() {
+    if (World* w = World::Current())
+        if (auto* list = w->FindSystem<CanvasList>()) list->Remove(this);
 }
 
 void Canvas::Reflect(Reflector<Canvas>& r) {

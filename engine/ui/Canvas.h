@@ -10,6 +10,8 @@
 // in creation order). A Canvas below another Canvas is an ordinary part of the outer one.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/math/Vector.h"
 #include "engine/ui/RectLayout.h"
@@ -37,10 +39,17 @@ public:
     // Not inside another canvas.
     bool IsRoot() const;
 
+    Canvas();
     // A scene with a canvas gets the UI pointer pass without further set-up.
     void OnEnable() override;
+    void OnDisable() override;
+    // Ties in sortingOrder go by this: the order canvases were made in.
+    std::uint64_t CreationOrder() const { return creationOrder_; }
 
     static void Reflect(Reflector<Canvas>& r);
+
+private:
+    std::uint64_t creationOrder_;
 };
 
 // The current screen in pixels (Screen::Width/Height).

@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasList.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/UiTraversal_internal.h"
 
@@ -39,10 +40,15 @@ struct Walk {
 }  // namespace
 
 std::vector<Canvas*> SortedCanvases(const World& world) {
-    std::vector<Canvas*> canvases = world.FindObjectsOfType<Canvas>();
+    // The list kept by enabling and disabling: searching every object's components for canvases was
+    // most of a headless frame, since the pointer pass asks every frame.
+    const auto* list = world.FindSystem<CanvasList>();
+    std::vector<Canvas*> canvases = list ? list->Enabled() : world.FindObjectsOfType<Canvas>();
     std::erase_if(canvases, [](const Canvas* c) { return !c->IsActiveAndEnabled() || !c->IsRoot(); });
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder
+                                                  : a->CreationOrder() < b->CreationOrder();
+    });
     return canvases;
 }
 

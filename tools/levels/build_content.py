@@ -32,7 +32,12 @@ def write(rel, data):
     path = os.path.join(CONTENT, rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as f:
-        json.dump(data, f, indent=1)
+        # Scenes and templates compact: whitespace was over half of GamePlay.json, and the loader
+        # reads every byte of it when the game starts.
+        if rel.startswith(("scenes/", "templates/")):
+            json.dump(data, f, separators=(",", ":"))
+        else:
+            json.dump(data, f, indent=1)
         f.write("\n")
 
 
@@ -109,9 +114,14 @@ def obj(name, **kw):
     return o
 
 
-def visual(name, mesh, material, position=None, scale=None, rotation=None, shadow=False):
-    o = obj(name, components=[{"type": "MeshFilter", "mesh": mesh},
-                              {"type": "MeshRenderer", "material": material, "castShadow": shadow}])
+def visual(name, mesh, material, position=None, scale=None, rotation=None, shadow=False, segments=None):
+    mf = {"type": "MeshFilter", "mesh": mesh}
+    if segments:
+        mf["segments"] = segments  # small round parts need few steps around; see docs/performance.md
+    mr = {"type": "MeshRenderer", "material": material}
+    if shadow:
+        mr["castShadow"] = True
+    o = obj(name, components=[mf, mr])
     if position is not None:
         o["position"] = position
     if scale is not None:
@@ -141,11 +151,15 @@ def figure(i, x, z):
                     "NEW_Matirial": ["Figure_" + c for c in COLORS], "Matirial_POS": 0},
                    {"type": "FigureAnimator"}],
                # Body first: it is the slot the paint point recolours.
-               children=[visual("Body", "Capsule", "FigureNeutral", [0, 0.13, 0], [0.15, 0.1, 0.15], shadow=True),
-                         visual("Head", "Sphere", "Skin", [0, 0.29, 0], [0.13, 0.13, 0.13]),
-                         visual("ArmL", "Capsule", "Skin", [-0.095, 0.14, 0], [0.045, 0.06, 0.045], [0, 0, 12]),
-                         visual("ArmR", "Capsule", "Skin", [0.095, 0.14, 0], [0.045, 0.06, 0.045], [0, 0, -12]),
-                         visual("Shadow", "Disc", "BlobShadow", [0, 0.005, 0], [0.34, 1, 0.34])])
+               children=[visual("Body", "Capsule", "FigureNeutral", [0, 0.13, 0], [0.15, 0.1, 0.15], shadow=True,
+                                segments=6),
+                         visual("Head", "Sphere", "Skin", [0, 0.29, 0], [0.13, 0.13, 0.13], segments=6),
+                         visual("ArmL", "Capsule", "Skin", [-0.095, 0.14, 0], [0.045, 0.06, 0.045], [0, 0, 12],
+                                segments=4),
+                         visual("ArmR", "Capsule", "Skin", [0.095, 0.14, 0], [0.045, 0.06, 0.045], [0, 0, -12],
+                                segments=4),
+                         # A square: the glow texture is round, and two triangles rasterise faster.
+                         visual("Shadow", "Plane", "BlobShadow", [0, 0.005, 0], [0.034, 1, 0.034])])
 
 
 def crowd_template(c):
@@ -207,7 +221,7 @@ def ragdoll_template(c):
             comps.append({"type": "CharacterJoint", "connectedBody": ref("rbPelvis"),
                           "anchor": [0, -0.5, 0] if name == "Head" else [0, 0.5, 0],
                           "swing1Limit": 30, "swing2Limit": 30})
-        o = visual(name, mesh, mat, pos, scale, shadow=name == "Pelvis")
+        o = visual(name, mesh, mat, pos, scale, shadow=name == "Pelvis", segments=6)
         o["components"] = comps + o["components"]
         bones.append(o)
     return obj("Ragdoll_" + c, components=[{"type": "RagdollEnabler", "RagdollRoot": ref("bones")}],
@@ -238,10 +252,11 @@ def parking(c, x, z, name="Parking", oid=None):
                       components=[{"type": "MeshFilter", "mesh": "Plane"},
                                   {"type": "MeshRenderer", "material": "Parking_" + c},
                                   {"type": "TargetPoint"}]),
-                  visual("Border", "Plane", "Dark_" + c, [0, 0.01, 0], [0.2, 1, 0.18]),
+                  # Above the road's top (ROAD_TOP), not level with it, or the two fight for each pixel.
+                  visual("Border", "Plane", "Dark_" + c, [0, ROAD_TOP + 0.002, 0], [0.2, 1, 0.18]),
                   visual("Letter", "Plane", "ParkingP", [-0.35, 0.025, 0], [0.07, 1, 0.07]),
                   visual("Symbol", "Plane", "Symbol_" + c, [0.4, 0.025, 0], [0.055, 1, 0.055]),
-                  visual("Post", "Cylinder", "Dark_" + c, [0.95, 0.25, 0.75], [0.08, 0.25, 0.08]),
+                  visual("Post", "Cylinder", "Dark_" + c, [0.95, 0.25, 0.75], [0.08, 0.25, 0.08], segments=6),
                   visual("Sign", "Cube", "Pad_" + c, [0.95, 0.6, 0.75], [0.36, 0.36, 0.05])])
     if oid:
         o["id"] = oid
@@ -425,7 +440,7 @@ def templates():
         write("templates/Parking_%s.json" % c, parking(c, 0, 0))
     write("templates/StartMarker.json", start_marker_template())
     write("templates/CollisionEffect.json", collision_effect_template())
-    write("templates/Coin.json", visual("Coin", "Cylinder", "Coin", scale=[0.5, 0.05, 0.5], rotation=[90, 0, 0]))
+    write("templates/Coin.json", visual("Coin", "Cylinder", "Coin", scale=[0.5, 0.05, 0.5], rotation=[90, 0, 0], segments=12))
     write("templates/BlastEffect.json",
           obj("BlastEffect", components=[particles(
               "#FFD166", playOnAwake=False, burstCount=70, startLifetime=0.9, startSpeed=7, startSize=0.35,
@@ -888,19 +903,20 @@ def decorations(lv, roads):
                 h = 0.5 + ((gx + gz + lv) % 3) * 0.2
                 roof = ["Roof", "Roof2", "Roof3"][(gx + 2 * gz + lv) % 3]
                 out.append(obj("House%d" % n, position=[x, 0, z], rotation=[0, 45 * (k % 2), 0], children=[
-                    visual("Walls", "Cube", "Building", [0, h / 2, 0], [0.9, h, 0.9], shadow=True),
-                    visual("Door", "Cube", "Trunk", [0, 0.15, -0.451], [0.2, 0.3, 0.01]),
-                    visual("Window", "Cube", "Window", [0.25, h * 0.65, -0.451], [0.18, 0.16, 0.01]),
-                    visual("Roof", "Cone", roof, [0, h + 0.22, 0], [1.1, 0.45, 1.1])]))
+                    # No blob shadow: the walls stand on all but a sliver of it.
+                    visual("Walls", "Cube", "Building", [0, h / 2, 0], [0.9, h, 0.9]),
+                    visual("Door", "Quad", "Trunk", [0, 0.15, -0.451], [0.2, 0.3, 1]),
+                    visual("Window", "Quad", "Window", [0.25, h * 0.65, -0.451], [0.18, 0.16, 1]),
+                    visual("Roof", "Cone", roof, [0, h + 0.22, 0], [1.1, 0.45, 1.1], segments=12)]))
             elif k % 3 == 1:
                 out.append(obj("Tree%d" % n, position=[x + 0.2, 0, z - 0.2], children=[
-                    visual("Trunk", "Cylinder", "Trunk", [0, 0.2, 0], [0.12, 0.2, 0.12]),
-                    visual("Crown", "Cone", "Tree", [0, 0.7, 0], [0.7, 0.8, 0.7], shadow=True)]))
+                    visual("Trunk", "Cylinder", "Trunk", [0, 0.2, 0], [0.12, 0.2, 0.12], segments=6),
+                    visual("Crown", "Cone", "Tree", [0, 0.7, 0], [0.7, 0.8, 0.7], shadow=True, segments=10)]))
             else:
                 out.append(obj("Bush%d" % n, position=[x - 0.2, 0, z + 0.2], children=[
-                    visual("Trunk", "Cylinder", "Trunk", [0, 0.15, 0], [0.1, 0.15, 0.1]),
-                    visual("Crown", "Sphere", "TreeLight", [0, 0.5, 0], [0.65, 0.6, 0.65], shadow=True),
-                    visual("Crown2", "Sphere", "TreeLight", [0.3, 0.3, 0.25], [0.4, 0.35, 0.4])]))
+                    visual("Trunk", "Cylinder", "Trunk", [0, 0.15, 0], [0.1, 0.15, 0.1], segments=6),
+                    visual("Crown", "Sphere", "TreeLight", [0, 0.5, 0], [0.65, 0.6, 0.65], shadow=True, segments=8),
+                    visual("Crown2", "Sphere", "TreeLight", [0.3, 0.3, 0.25], [0.4, 0.35, 0.4], segments=8)]))
     return out
 
 
@@ -914,28 +930,65 @@ def start_base(c, x, z, name):
 
 
 def road_lines(roads):
+    # One object per road: its dashes (0.7 long, every 1.6 from the road's start) are one mesh.
     out = []
     for i, (x, z, w, d) in enumerate(roads):
         along_z = d >= w
         length = d if along_z else w
         n = int(length // 1.6)
-        for k in range(n):
-            t = -length / 2 + 0.8 + k * 1.6
-            px, pz = (x, z + t) if along_z else (x + t, z)
-            sx, sz = (0.08, 0.7) if along_z else (0.7, 0.08)
-            out.append(visual("Line%d_%d" % (i, k), "Cube", "RoadLine", [px, ROAD_TOP + 0.002, pz], [sx, 0.004, sz]))
+        if n == 0:
+            continue
+        t = -length / 2 + n * 1.6 / 2  # the middle of the dashed stretch
+        px, pz = (x, z + t) if along_z else (x + t, z)
+        out.append(visual("Line%d" % i, "Dashes", "RoadLine", [px, ROAD_TOP + 0.004, pz], [0.08, 1, n * 1.6],
+                          None if along_z else [0, 90, 0], segments=n))
     return out
+
+
+def grass_blocks(roads, width=12.0, depth=19.0):
+    """(x, z, width, depth) rectangles covering the board except the roads, in few pieces."""
+    xs = sorted({-width / 2, width / 2} | {min(max(v, -width / 2), width / 2)
+                                           for x, _, w, _ in roads for v in (x - w / 2, x + w / 2)})
+    zs = sorted({-depth / 2, depth / 2} | {min(max(v, -depth / 2), depth / 2)
+                                           for _, z, _, d in roads for v in (z - d / 2, z + d / 2)})
+    def free(i, j):
+        cx, cz = (xs[i] + xs[i + 1]) / 2, (zs[j] + zs[j + 1]) / 2
+        return not inside_road(cx, cz, roads)
+    # Runs of free cells along x in each row, then runs of equal spans stacked along z.
+    rows = []
+    for j in range(len(zs) - 1):
+        spans, i = [], 0
+        while i < len(xs) - 1:
+            if free(i, j):
+                k = i
+                while k + 1 < len(xs) - 1 and free(k + 1, j):
+                    k += 1
+                spans.append((xs[i], xs[k + 1]))
+                i = k + 1
+            else:
+                i += 1
+        rows.append(spans)
+    blocks, open_spans = [], {}
+    for j, spans in enumerate(rows + [[]]):
+        for span in list(open_spans):
+            if span not in spans:
+                z0 = open_spans.pop(span)
+                blocks.append(((span[0] + span[1]) / 2, (z0 + zs[j]) / 2, span[1] - span[0], zs[j] - z0))
+        for span in spans:
+            open_spans.setdefault(span, zs[j])
+    return [tuple(round(v, 4) for v in b) for b in blocks if b[2] > 1e-6 and b[3] > 1e-6]
 
 
 def level_object(index, level):
     p = "L%d_" % index
     roads = level["roads"]
+    # The grass collider is the whole board; its visible blocks leave out what the roads cover.
     children = [
         obj("Ground", id=p + "ground"),
-        visual("Base", "Cube", "Grass", [0, -0.25, 0], [12, 0.5, 19]),
+        obj("Base", tag="Base", position=[0, -0.25, 0], scale=[12, 0.5, 19], components=[{"type": "BoxCollider"}]),
     ]
-    children[1]["tag"] = "Base"
-    children[1]["components"].insert(0, {"type": "BoxCollider"})
+    for i, (x, z, w, d) in enumerate(grass_blocks(roads)):
+        children.append(visual("Grass%d" % i, "Cube", "Grass", [x, -0.25, z], [w, 0.5, d]))
     for i, (x, z, w, d) in enumerate(roads):
         r = visual("Road%d" % i, "Cube", "Road", [x, ROAD_TOP - 0.25, z], [w, 0.5, d])
         r["tag"] = "Plane"
@@ -1163,6 +1216,13 @@ def confetti():
             endColor=mix(col, "#FFFFFF", 0.3))]) for i, col in enumerate(colours)])
 
 
+def frame(inner_w, inner_d, outer_w, outer_d):
+    """(x, z, width, depth) of the four strips between a centred inner and outer rectangle."""
+    side, end = (outer_w - inner_w) / 2, (outer_d - inner_d) / 2
+    xs, zs = (outer_w - side) / 2, (outer_d - end) / 2
+    return [(-xs, 0, side, outer_d), (xs, 0, side, outer_d), (0, -zs, inner_w, end), (0, zs, inner_w, end)]
+
+
 def scene_camera():
     """(position, pitch) of the game camera."""
     # 35 units from the board centre, pitched down 57 degrees: the whole 12 x 19 board and the road out
@@ -1184,11 +1244,16 @@ def scene(levels):
                         {"type": "TweenAnimation", "animationType": "ShakePosition", "duration": 0.45,
                          "shakeStrength": 0.35, "autoPlay": False, "autoKill": False, "id": "shake"}]),
     ]
+    # The meadow reaches past every edge of the view, so the clear paints it (a Backdrop), and the
+    # kerb is a frame around the board, not a slab under it: on a software rasteriser every hidden
+    # full-screen layer still costs about as much as a visible one.
     envs = [obj("Environment%d" % i, id="env%d" % i, active=(i == 0),
-                children=[visual("Meadow", "Plane", "Environment%d" % i, [0, -0.52, 0], [4, 1, 4])])
+                components=[{"type": "Backdrop", "material": "Environment%d" % i}])
             for i in range(2)]
     roads = [obj("Road%d" % i, id="road%d" % i, active=(i == 0),
-                 children=[visual("Kerb", "Cube", "RoadVariant%d" % i, [0, -0.3, 0], [12.6, 0.5, 19.6])])
+                 # From the meadow's level (-0.52) up to just below the board.
+                 children=[visual("Kerb%d" % k, "Cube", "RoadVariant%d" % i, [x, -0.285, z], [sx, 0.47, sz])
+                           for k, (x, z, sx, sz) in enumerate(frame(12, 19, 12.6, 19.6))])
              for i in range(4)]
     objects += envs + roads
     level_objs, layouts, car_layouts_by_level = [], [], []

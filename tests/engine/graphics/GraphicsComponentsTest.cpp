@@ -80,6 +80,51 @@ TEST(MeshFilterTest, NamedPrimitivesAreSharedAndEditingMakesAnOwnCopy) {
     EXPECT_FALSE(cube->Data().positions.empty());
 }
 
+struct SegmentsCase {
+    const char* mesh;
+    int segments;
+};
+
+class PrimitiveSegmentsTest : public ::testing::TestWithParam<SegmentsCase> {};
+
+TEST_P(PrimitiveSegmentsTest, FewerSegmentsGiveFewerTrianglesOfTheSameShape) {
+    const auto [name, segments] = GetParam();
+    auto coarse = MeshFilter::Primitive(name, segments);
+    auto standard = MeshFilter::Primitive(name);
+    ASSERT_TRUE(coarse && standard);
+    EXPECT_EQ(MeshFilter::Primitive(name, segments), coarse) << "shared per name and count";
+    EXPECT_NE(coarse, standard);
+    EXPECT_LT(coarse->Data().TriangleCount(), standard->Data().TriangleCount());
+    std::string error;
+    EXPECT_TRUE(coarse->Data().Validate(&error)) << error;
+    // Counts that are multiples of four keep the extreme points, so the bounds do not move.
+    const MeshBounds a = coarse->LocalBounds(), b = standard->LocalBounds();
+    EXPECT_NEAR((a.min - b.min).Magnitude(), 0, 1e-5f);
+    EXPECT_NEAR((a.max - b.max).Magnitude(), 0, 1e-5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, PrimitiveSegmentsTest,
+                         ::testing::Values(SegmentsCase{"Sphere", 8}, SegmentsCase{"Capsule", 8},
+                                           SegmentsCase{"Cylinder", 8}, SegmentsCase{"Cone", 12},
+                                           SegmentsCase{"Disc", 12}, SegmentsCase{"RoundedCube", 1}),
+                         [](const auto& info) { return std::string(info.param.mesh); });
+
+TEST(MeshFilterTest, SegmentsComeFromTheFieldSurviveCopiesAndFallBackWhenOutOfRange) {
+    RegisterGraphicsTypes();
+    World world;
+    GameObject* go = world.CreateObject("head");
+    auto* f = go->AddComponent<MeshFilter>();
+    f->mesh = "Sphere";
+    f->segments = 8;
+    f->Awake();
+    EXPECT_EQ(f->sharedMesh, MeshFilter::Primitive("Sphere", 8));
+    GameObject* copy = world.Instantiate(*go, Vector3::Zero(), Quaternion::Identity());
+    EXPECT_EQ(copy->GetComponent<MeshFilter>()->sharedMesh, f->sharedMesh);
+    for (int outOfRange : {-1, 100000})
+        EXPECT_EQ(MeshFilter::Primitive("Sphere", outOfRange), MeshFilter::Primitive("Sphere")) << outOfRange;
+    EXPECT_EQ(MeshFilter::Primitive("Cube", 8)->Data().TriangleCount(), 12u) << "flat shapes ignore it";
+}
+
 }  // namespace
 
 namespace {

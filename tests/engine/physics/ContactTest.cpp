@@ -78,6 +78,23 @@ TEST_F(Contacts, EnterOncePerContactAndExitOnceWhenItEnds) {
     }
 }
 
+// More contacts at once than Bullet's preallocated pools hold (the world keeps them small): the rest
+// are allocated as they come, and every pair still gets its hooks.
+TEST_F(Contacts, MoreSimultaneousContactsThanThePoolsHoldAllReport) {
+    constexpr int SIDE = 20;  // 400 pairs
+    for (int x = 0; x < SIDE; ++x)
+        for (int z = 0; z < SIDE; ++z) {
+            const engine::Vector3 at{static_cast<float>(x) * 3, 0, static_cast<float>(z) * 3};
+            Box("Zone" + std::to_string(x) + "_" + std::to_string(z), Kind::St, at);
+            Box("Car" + std::to_string(x) + "_" + std::to_string(z), Kind::K, at);
+        }
+    Step();
+    int entered = 0;
+    for (const std::string& h : Hooks())
+        entered += h.rfind("Zone", 0) == 0 && h.find(" trigger-enter Car") != std::string::npos;
+    EXPECT_EQ(entered, SIDE * SIDE);
+}
+
 TEST_F(Contacts, SeparationThenReturnEntersAgain) {
     Box("Zone", Kind::St, {0, 0, 0});
     engine::GameObject* car = Box("Car", Kind::K, {0, 0, 0});

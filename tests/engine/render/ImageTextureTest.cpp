@@ -73,6 +73,48 @@ TEST(Image, FlipVerticallySwapsRows) {
     EXPECT_EQ(image.At(1, 1)[0], middle);
 }
 
+struct HalfCase {
+    const char* name;
+    int width, height, channels;
+    std::vector<uint8_t> pixels;
+    int halfWidth, halfHeight;
+    std::vector<uint8_t> expected;
+};
+
+void PrintTo(const HalfCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class HalfSizeTest : public ::testing::TestWithParam<HalfCase> {};
+
+TEST_P(HalfSizeTest, EachPixelIsTheRoundedMeanOfItsBlock) {
+    const HalfCase& c = GetParam();
+    Image image(c.width, c.height, c.channels);
+    image.pixels = c.pixels;
+    Image half = HalfSize(image);
+    EXPECT_EQ(half.width, c.halfWidth);
+    EXPECT_EQ(half.height, c.halfHeight);
+    EXPECT_EQ(half.channels, c.channels);
+    EXPECT_EQ(half.pixels, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, HalfSizeTest,
+    ::testing::Values(
+        // Rows top first: 10 20 / 30 41 averages to 25.25, rounded to 25; 1 2 / 2 2 is 1.75, so 2.
+        HalfCase{"TwoByTwoGray", 2, 2, 1, {10, 20, 30, 41}, 1, 1, {25}},
+        HalfCase{"RoundsHalvesUp", 2, 2, 1, {1, 2, 2, 2}, 1, 1, {2}},
+        HalfCase{"ChannelsApart", 2, 1, 4, {255, 0, 0, 255, 0, 0, 255, 0}, 1, 1, {128, 0, 128, 128}},
+        HalfCase{"FourByTwo", 4, 2, 1, {0, 0, 100, 100, 0, 0, 100, 100}, 2, 1, {0, 100}},
+        // An odd edge takes what exists: one column of 3 and 5, the last row dropped from 3 rows.
+        HalfCase{"OneColumn", 1, 3, 1, {3, 5, 200}, 1, 1, {4}},
+        HalfCase{"OnePixelStays", 1, 1, 3, {7, 8, 9}, 1, 1, {7, 8, 9}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Image, HalvingAnEmptyImageGivesAnEmptyOne) {
+    EXPECT_TRUE(HalfSize(Image()).Empty());
+}
+
 struct BrokenFileCase {
     const char* name;
     std::function<std::string()> make;  // returns the path to load

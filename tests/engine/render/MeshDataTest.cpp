@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -84,8 +85,27 @@ INSTANTIATE_TEST_SUITE_P(
                       PrimitiveCase{"Cylinder", [] { return Primitives::Cylinder(24); }, {1, 2, 1}},
                       PrimitiveCase{"Cone", [] { return Primitives::Cone(24); }, {1, 1, 1}},
                       PrimitiveCase{"Sphere", [] { return Primitives::Sphere(24, 16); }, {1, 1, 1}},
-                      PrimitiveCase{"Capsule", [] { return Primitives::Capsule(24, 16); }, {1, 2, 1}}),
+                      PrimitiveCase{"Capsule", [] { return Primitives::Capsule(24, 16); }, {1, 2, 1}},
+                      // Seven dashes of 7/16 of a cell: a cell less 9/16 of one from end to end.
+                      PrimitiveCase{
+                          "Dashes", [] { return Primitives::Dashes(7, 0.4375f); }, {1, 0, 1 - 0.5625f / 7}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Primitives, DashesSitInTheMiddleOfTheirCells) {
+    MeshData m = Primitives::Dashes(4, 0.5f);
+    ASSERT_EQ(m.TriangleCount(), 8u);
+    for (int i = 0; i < 4; ++i) {
+        float lo = 1, hi = -1;
+        for (int v = 0; v < 4; ++v) {
+            const float z = m.positions[static_cast<size_t>(i * 4 + v)].z;
+            lo = std::min(lo, z);
+            hi = std::max(hi, z);
+        }
+        const float centre = -0.5f + (static_cast<float>(i) + 0.5f) / 4;
+        EXPECT_NEAR(lo, centre - 0.0625f, 1e-6f) << i;
+        EXPECT_NEAR(hi, centre + 0.0625f, 1e-6f) << i;
+    }
+}
 
 TEST(Primitives, FacingDirectionsAndSubdivision) {
     // The quad must face a default camera (looking along +Z); the ground plane faces up.

@@ -246,7 +246,8 @@ TEST(RenderDemo, SavesAScreenshotInTheGameLook) {
                 << "object " << i << " at " << x << "," << y << " looks like colour " << j;
         }
     }
-    EXPECT_GT(renderer.Stats().drawCalls, 40);
+    EXPECT_GT(renderer.Stats().instances, 40);
+    EXPECT_LT(renderer.Stats().drawCalls, renderer.Stats().instances) << "repeated meshes share draw calls";
 }
 
 }  // namespace

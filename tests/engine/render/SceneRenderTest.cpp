@@ -219,6 +219,46 @@ INSTANTIATE_TEST_SUITE_P(All, TextureTransformTest,
                                            TexelCase{"ScaleThenOffset", {0.5f, 1}, {0.5f, 0}, {G, G, G, G}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Ground bigger than the view has to be clipped at every edge of it, and must still cover the view.
+TEST_F(SceneRenderTest, GroundReachingPastTheViewCoversItAll) {
+    struct Pose {
+        Vector3 position;
+        float pitch;
+    };
+    Mesh plane(Primitives::Plane());
+    for (const Pose& pose : {Pose{{0, 5, 0}, 90}, Pose{{0, 3, -1}, 57}, Pose{{0, 0.5f, -4}, 45}}) {
+        Render().BeginFrame(Color::Black());
+        Render().SetCamera(ViewMatrix(pose.position, Quaternion::Euler(pose.pitch, 0, 0)),
+                           Matrix4x4::Perspective(60, 1, 0.3f, 50));
+        Render().Submit(plane, Unlit(Color(1, 0, 0)), Matrix4x4::Identity());
+        Render().Submit(plane, Unlit(Color(0, 1, 0)),
+                        Matrix4x4::TRS({0, -0.01f, 0}, Quaternion::Identity(), {1, 1, 1}));
+        Render().EndFrame();
+        Image frame = Frame();
+        int missing = 0;
+        for (int y = 0; y < SIZE; ++y)
+            for (int x = 0; x < SIZE; ++x)
+                missing += PixelAt(frame, x, y) != Rgb{255, 0, 0};
+        EXPECT_EQ(missing, 0) << "pitch " << pose.pitch;
+    }
+}
+
+// Far away a texture is sampled from its smaller levels, which must be there and be its averages: a
+// fine black and white checker seen small turns an even grey (a missing level would sample black).
+TEST_F(SceneRenderTest, DistantTextureSamplesItsAveragedLevels) {
+    Material m = Unlit(Color::White());
+    m.mainTexture = Texture::FromImage(Procedural::Checker(64, 64, Color::White(), Color::Black()));
+    Mesh quad(Primitives::Quad());
+    Render().BeginFrame(CLEAR);
+    Render().SetCamera(Matrix4x4::Identity(), Matrix4x4::Identity());
+    // 64 texels across 8 pixels: level 3 (8 x 8), all 50 % grey.
+    Render().Submit(quad, m,
+                    Matrix4x4::TRS({}, Quaternion::Identity(), {8.0f / SIZE * 2, 8.0f / SIZE * 2, 1}));
+    Render().EndFrame();
+    Rgb c = PixelAt(Frame(), SIZE / 2, SIZE / 2);
+    EXPECT_TRUE(Near(c, {128, 128, 128}, 4)) << c;
+}
+
 TEST_F(SceneRenderTest, ImageTopRowIsDrawnAtTheTop) {
     Image image(1, 2);
     image.SetPixel(0, 0, Color(1, 0, 0));  // top

@@ -130,6 +130,23 @@ TEST_F(DrawTest, OrderFollowsSortingOrderThenHierarchy) {
     EXPECT_EQ(Names(), (std::vector<std::string>{"a2", "a2child", "a1", "c1", "b1"}));
 }
 
+TEST_F(DrawTest, EqualOrdersStayInCreationOrderThroughReEnablingAndDestroying) {
+    Canvas* a = MakeCanvas("A");
+    Canvas* b = MakeCanvas("B");
+    Canvas* c = MakeCanvas("C");
+    MakeImage("a1", a, Centered({10, 10}));
+    MakeImage("b1", b, Centered({10, 10}));
+    MakeImage("c1", c, Centered({10, 10}));
+    a->SetEnabled(false);
+    a->SetEnabled(true);  // enabled last, still made first
+    b->gameObject->SetActive(false);
+    b->gameObject->SetActive(true);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"a1", "b1", "c1"}));
+    W().Destroy(b->gameObject);
+    Step();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"a1", "c1"}));
+}
+
 TEST_F(DrawTest, ImageValuesArePixels) {
     Screen::SetSize(1080, 1920);
     Canvas* canvas = MakeCanvas();

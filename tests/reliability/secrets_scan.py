@@ -63,6 +63,14 @@ def start_server(server, apps, work):
     return proc, "http://%s:%s" % m.groups()
 
 
+def tail_redacted(data, keys, lines=25):
+    """The end of a session's output for a failure report, with any key or piece of one blanked."""
+    for key in keys.values():
+        for n in needles(key):
+            data = data.replace(n, b"<key>")
+    return b"\n".join(data.splitlines()[-lines:]).decode("utf-8", "replace")
+
+
 def main():
     binary, server, apps, header, replay_tool, work = sys.argv[1:7]
     shutil.rmtree(work, ignore_errors=True)
@@ -90,7 +98,8 @@ def main():
         }
         for name, (cmd, env) in sessions.items():
             result = subprocess.run(cmd, env=env, capture_output=True, timeout=300)
-            check(result.returncode == 0, "the %s session exited with %d" % (name, result.returncode))
+            if not check(result.returncode == 0, "the %s session exited with %d" % (name, result.returncode)):
+                print(tail_redacted(result.stderr, keys))
             outputs[name + " stdout"] = result.stdout
             outputs[name + " stderr"] = result.stderr
     finally:
@@ -109,15 +118,17 @@ def main():
     check("[HALCYRA][INFO] Initializing Singular SDK" in replay_err, "the SDK did not start")
     check("GA_ Data String Complete :Level_1" in replay_err, "the first level was not won")
     check(b"GET /appInfo/mobileClient?platform=android" in requests, "the settings were never fetched")
-    check("GA_ Data String Complete :Level_40" in outputs["autoplay stderr"].decode("utf-8", "replace"),
-          "the autoplay did not reach the end of level 40")
+    if not check("GA_ Data String Complete :Level_40" in outputs["autoplay stderr"].decode("utf-8", "replace"),
+                 "the autoplay did not reach the end of level 40"):
+        print(tail_redacted(outputs["autoplay stderr"], keys))
     for data in ("replay-data", "driver-data", "autoplay-data"):
         events = outputs.get(os.path.join(data, "attribution-events.jsonl"), b"")
         inits = [json.loads(line) for line in events.splitlines() if b'"init"' in line]
         check(inits and inits[0].get("fields", {}).get("hasApiKey") is True,
               "%s: the attribution SDK was not started with its key" % data)
     driver_err = outputs["driver stderr"].decode("utf-8", "replace")
-    check(driver_err.count("Current coin ::") >= 10, "the driver session changed level too rarely")
+    changes = driver_err.count("Current coin ::")
+    check(changes >= 10, "the driver session changed level only %d times" % changes)
 
     scanned = 0
     for place, data in sorted(outputs.items()):

@@ -1,18 +1,23 @@
-// Trail ribbon rebuild against a plain loop writing the same bytes into reused buffers, in one run.
-// Report the ratio of the medians (BM_RibbonRebuild / BM_PlainWrite) per trail length. The builders as
-// they were (bench/RibbonReference) run too: first to check bit-identical output, then timed.
+// Trail ribbon rebuild (what Trail::UpdateTrail runs: BuildFlatRibbon) against a plain loop writing the
+// same bytes into reused buffers, in one run. Report the ratio of the medians (BM_RibbonRebuild /
+// BM_PlainWrite) per trail length. The builders as they were (bench/RibbonReference) run too: first to
+// check bit-identical output, then timed; so do the two general builders one after the other
+// (BM_RibbonRebuildTwoPass), which the trail ran before.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "bench/RibbonReference.h"
+#include "game/trail/FlatRibbon.h"
 #include "game/trail/TrailRibbon.h"
 
 // Every allocation in this binary is counted, so a rebuild that allocates shows in its counter.
@@ -76,15 +81,7 @@ void Rebuild(const std::vector<Vector3>& drawn, std::vector<Vector3>& curve, eng
     benchmark::DoNotOptimize(trailtown::RibbonTextureRepeat(static_cast<int>(curve.size()), 1, 1));
 }
 
-template <class Smooth, class Build>
-void RunRebuild(benchmark::State& state, Smooth smooth, Build build) {
-    auto drawn = Drawn(static_cast<int>(state.range(0)));
-    std::vector<Vector3> curve;
-    engine::MeshData mesh;
-    Rebuild(drawn, curve, mesh, smooth, build);  // grows the buffers
-    long long before = g_allocations.load();
-    for (auto _ : state)
-        Rebuild(drawn, curve, mesh, smooth, build);
+void CountAllocations(benchmark::State& state, long long before, const engine::MeshData& mesh) {
     long long allocations = g_allocations.load() - before;
     state.counters["vertices"] = static_cast<double>(mesh.positions.size());
     state.counters["allocsPerRebuild"] =
@@ -94,7 +91,37 @@ void RunRebuild(benchmark::State& state, Smooth smooth, Build build) {
                                                      mesh.indices.size() * sizeof(uint32_t));
 }
 
+template <class Smooth, class Build>
+void RunRebuild(benchmark::State& state, Smooth smooth, Build build) {
+    auto drawn = Drawn(static_cast<int>(state.range(0)));
+    std::vector<Vector3> curve;
+    engine::MeshData mesh;
+    Rebuild(drawn, curve, mesh, smooth, build);  // grows the buffers
+    long long before = g_allocations.load();
+    for (auto _ : state)
+        Rebuild(drawn, curve, mesh, smooth, build);
+    CountAllocations(state, before, mesh);
+}
+
+void FlatRebuild(const std::vector<Vector3>& drawn, trailtown::FlatRibbonScratch& scratch,
+                 engine::MeshData& mesh) {
+    size_t curvePoints = trailtown::BuildFlatRibbon(drawn, 10, 0, 1, 8, scratch, mesh);
+    benchmark::DoNotOptimize(mesh.positions.data());
+    benchmark::DoNotOptimize(trailtown::RibbonTextureRepeat(static_cast<int>(curvePoints), 1, 1));
+}
+
 void BM_RibbonRebuild(benchmark::State& state) {
+    auto drawn = Drawn(static_cast<int>(state.range(0)));
+    trailtown::FlatRibbonScratch scratch;
+    engine::MeshData mesh;
+    FlatRebuild(drawn, scratch, mesh);  // grows the buffers
+    long long before = g_allocations.load();
+    for (auto _ : state)
+        FlatRebuild(drawn, scratch, mesh);
+    CountAllocations(state, before, mesh);
+}
+
+void BM_RibbonRebuildTwoPass(benchmark::State& state) {
     RunRebuild(
         state, [](auto& in, int s, auto& out) { trailtown::GenerateSmoothCurve(in, s, out); },
         [](auto& p, float w, int r, auto& m) { trailtown::BuildRibbonMesh(p, w, r, m); });
@@ -128,6 +155,7 @@ void BM_PlainWrite(benchmark::State& state) {
 }
 
 BENCHMARK(BM_RibbonRebuild)->Arg(2)->Arg(50)->Arg(150)->Arg(301);
+BENCHMARK(BM_RibbonRebuildTwoPass)->Arg(2)->Arg(50)->Arg(150)->Arg(301);
 BENCHMARK(BM_RibbonRebuildBefore)->Arg(2)->Arg(50)->Arg(150)->Arg(301);
 BENCHMARK(BM_PlainWrite)->Arg(2)->Arg(50)->Arg(150)->Arg(301);
 
@@ -142,13 +170,15 @@ bool SameMesh(const engine::MeshData& a, const engine::MeshData& b) {
 }
 
 // Timing a builder that gives other bits would be meaningless: compare with the reference first, over
-// the benchmark's trails, random ones (raised, flat, with repeated points) and buffers reused across
-// lengths in both directions.
+// the benchmark's trails, random ones (raised, flat, with repeated points), ground heights (signed
+// zero, not finite) and buffers reused across lengths in both directions.
 bool OutputMatchesReference() {
     std::mt19937 rng(7);
     std::uniform_real_distribution<float> coord(-20, 20);
     std::vector<Vector3> curve;
-    engine::MeshData mesh;
+    engine::MeshData mesh, flatMesh;
+    trailtown::FlatRibbonScratch scratch;
+    const float heights[] = {0.0f, -0.0f, 0.4f, -3.25f, std::nanf(""), INFINITY};
     int cases = 0;
     for (int round = 0; round < 400; ++round) {
         int n =
@@ -162,7 +192,7 @@ bool OutputMatchesReference() {
                 drawn.push_back(p);
             }
         }
-        int subdivisions = round % 7 == 3 ? 1 + static_cast<int>(rng() % 20) : 10;
+        int subdivisions = round % 7 == 3 ? 1 + static_cast<int>(rng() % 40) : 10;  // past 32: no table
         int R = round % 5 == 4 ? static_cast<int>(rng() % 12) - 2 : 8;
         float width = round % 3 == 2 ? coord(rng) : 1.0f;
         bool flatten = round % 6 != 5;
@@ -185,31 +215,51 @@ bool OutputMatchesReference() {
             std::fprintf(stderr, "mesh differs: round %d, %d points, R %d\n", round, n, R);
             return false;
         }
+        // The trail's own rebuild: the curve laid at the ground's height, then the same builder.
+        float y = round < 8 ? 0.0f : round % 8 == 7 ? coord(rng) : heights[round % 6];
+        std::vector<Vector3> groundCurve;
+        ribbonref::GenerateSmoothCurve(drawn, subdivisions, groundCurve);
+        for (auto& p : groundCurve)
+            p.y = y;
+        engine::MeshData groundMesh, flatFresh;
+        trailtown::FlatRibbonScratch freshScratch;
+        ribbonref::BuildRibbonMesh(groundCurve, width, R, groundMesh);
+        size_t made = trailtown::BuildFlatRibbon(drawn, subdivisions, y, width, R, freshScratch, flatFresh);
+        trailtown::BuildFlatRibbon(drawn, subdivisions, y, width, R, scratch, flatMesh);  // reused
+        if (made != groundCurve.size() || !SameMesh(groundMesh, flatFresh) ||
+            !SameMesh(groundMesh, flatMesh)) {
+            std::fprintf(stderr, "flat ribbon differs: round %d, %d points, R %d, y %g\n", round, n, R, y);
+            return false;
+        }
         ++cases;
     }
     std::fprintf(stderr, "ribbon output bit-identical to the reference in %d cases\n", cases);
     return true;
 }
 
-// `ribbon_bench profile [before] [points]`: only rebuilds, 1000 times, for callgrind or perf, with no
-// check and no timing around them.
+// `ribbon_bench profile [before|twopass] [points]`: only rebuilds, 1000 times, for callgrind or perf,
+// with no check and no timing around them.
 int Profile(int argc, char** argv) {
-    bool before = argc > 2 && std::strcmp(argv[2], "before") == 0;
-    int points = argc > 2 + before ? std::atoi(argv[2 + before]) : 301;
+    std::string mode = argc > 2 && !std::isdigit(static_cast<unsigned char>(argv[2][0])) ? argv[2] : "";
+    int next = mode.empty() ? 2 : 3;
+    int points = argc > next ? std::atoi(argv[next]) : 301;
     auto drawn = Drawn(points);
     std::vector<Vector3> curve;
     engine::MeshData mesh;
+    trailtown::FlatRibbonScratch scratch;
     for (int i = 0; i < 1000; ++i) {
-        if (before)
+        if (mode == "before")
             Rebuild(
                 drawn, curve, mesh,
                 [](auto& in, int s, auto& out) { ribbonref::GenerateSmoothCurve(in, s, out); },
                 [](auto& p, float w, int r, auto& m) { ribbonref::BuildRibbonMesh(p, w, r, m); });
-        else
+        else if (mode == "twopass")
             Rebuild(
                 drawn, curve, mesh,
                 [](auto& in, int s, auto& out) { trailtown::GenerateSmoothCurve(in, s, out); },
                 [](auto& p, float w, int r, auto& m) { trailtown::BuildRibbonMesh(p, w, r, m); });
+        else
+            FlatRebuild(drawn, scratch, mesh);
     }
     return 0;
 }

@@ -47,11 +47,14 @@ def main():
         r = ribbon.get(f"BM_RibbonRebuild/{n}")
         p = ribbon.get(f"BM_PlainWrite/{n}")
         b = ribbon.get(f"BM_RibbonRebuildBefore/{n}")
+        two = ribbon.get(f"BM_RibbonRebuildTwoPass/{n}")
         if not r or not p:
             continue
         ratio = ms(r) / ms(p)
         allocs = r.get("allocsPerRebuild", float("nan"))
         before = f", before {ms(b) * 1e3:.1f} µs" if b else ""
+        if two:
+            before += f", two passes {ms(two) * 1e3:.1f} µs ({ms(two) / ms(p):.2f})"
         target = "≤ 1.5, 0 allocs" if n == 301 else "(0 allocs)"
         met = allocs == 0 and (ratio <= 1.5 or n != 301)
         rows.append(row(f"Ribbon rebuild, {n} points", f"{ms(r) * 1e3:.1f} µs (plain {ms(p) * 1e3:.1f} µs{before}); "
@@ -81,9 +84,26 @@ def main():
     busy = next((v for k, v in sim.items() if k.startswith("BM_BusyLevelSimulation")), None)
     if busy:
         times = busy.get("realTimes", 0)
-        rows.append(row("Busy-level simulation, headless",
-                        f"{busy.get('frameUs', 0):.0f} µs a 60 fps frame, {busy.get('crowdsWalking', 0):g} crowds "
-                        f"walking", f"{times:.0f}× real time", "≥ 200×", times >= 200))
+        moving = (f"moving at the end: {busy.get('crowdsMoving', 0):g} crowds, {busy.get('carsMoving', 0):g} cars, "
+                  f"{busy.get('bulldozerMoving', 0):g} bulldozer, {busy.get('coinsSpinning', 0):g} coins; "
+                  f"{busy.get('colliders', 0):g} colliders; level {busy.get('level', 0):g}")
+        rows.append(row("Busy-level simulation, headless", f"{busy.get('frameUs', 0):.0f} µs a 60 fps frame, {moving}",
+                        f"{times:.0f}× real time", "≥ 200×", times >= 200))
+
+    memory, _ = load(folder, "memory_bench")
+    peaks = {}
+    for n in (5, 20, 40):
+        b = next((v for k, v in memory.items() if k.startswith(f"BM_PeakMemoryAutoplay/{n}/")), None)
+        if not b:
+            continue
+        peaks[n] = b["peakMB"]
+        target = "≤ 120 MB" if n == 40 else "-"
+        rows.append(row(f"Peak memory, autoplay levels 1-{n}", f"{b['peakMB']:.1f} MB ({b['secondsPerLevel']:.2f} s a level)",
+                        "-", target, n != 40 or b["peakMB"] <= 120))
+    if 5 in peaks and 40 in peaks:
+        growth = (peaks[40] - peaks[5]) / 35
+        rows.append(row("Peak memory growth a level (1-5 to 1-40)", f"{growth * 1000:.0f} kB a level", "-",
+                        "well under 1 MB (≤ 250 kB)", growth <= 0.25))
 
     for suffix, label, fps_target in (("", "all cores", 60), ("_2cores", "cores 0,1", 30)):
         frame, _ = load(folder, "frame_bench" + suffix)

@@ -6,6 +6,7 @@
 // OnDestroy when it is really destroyed (end of frame), only if Awake ran.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -75,6 +76,8 @@ private:
     bool enabledActive_ = false;  // OnEnable delivered and not yet disabled
     bool queuedStart_ = false;
     bool destroyQueued_ = false;
+    static constexpr std::size_t NO_SLOT = static_cast<std::size_t>(-1);
+    std::size_t slot_ = NO_SLOT;  // index in the world's creation-order list
 };
 
 }  // namespace engine

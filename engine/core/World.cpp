@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <cstring>
 #include <exception>
 
 #include "engine/core/Application.h"
@@ -30,6 +31,7 @@ World::~World() {
     routines_.clear();
     objects_.clear();
     components_.clear();
+    running_.clear();
     systems_.clear();
     templates_.reset();
     g_current = previous_;
@@ -55,7 +57,7 @@ GameObject* World::Adopt(std::vector<std::unique_ptr<GameObject>> tree, bool run
         go->live_ = true;
         go->sceneId_ = activeSceneId_;
         for (const auto& c : go->components_)
-            if (c.get() != go->transform) components_.push_back(c.get());
+            if (c.get() != go->transform) Register(*c);
         adopted.push_back(go.get());
         objects_.push_back(std::move(go));
     }
@@ -69,14 +71,27 @@ GameObject* World::Adopt(std::vector<std::unique_ptr<GameObject>> tree, bool run
     return root;
 }
 
-void World::OnComponentAttached(Component& c) {
+void World::Register(Component& c) {
+    c.slot_ = components_.size();
     components_.push_back(&c);
+    running_.push_back(0);
+    UpdateRunning(c);
+}
+
+void World::UpdateRunning(const Component& c) {
+    if (c.slot_ < components_.size() && components_[c.slot_] == &c)
+        running_[c.slot_] = c.enabledActive_ && c.started_;
+}
+
+void World::OnComponentAttached(Component& c) {
+    Register(c);
     GameObject& go = *c.gameObject;
     if (!go.activeInHierarchy_) return;
     c.awoken_ = true;
     c.Awake();
     if (c.enabled_ && go.activeInHierarchy_ && !c.enabledActive_ && !c.destroyQueued_) {
         c.enabledActive_ = true;
+        UpdateRunning(c);
         c.OnEnable();
         QueueStart(c);
     }
@@ -87,10 +102,12 @@ void World::OnEnabledChanged(Component& c) {
     if (!go.activeInHierarchy_ || !c.awoken_) return;
     if (c.enabled_ && !c.enabledActive_) {
         c.enabledActive_ = true;
+        UpdateRunning(c);
         c.OnEnable();
         QueueStart(c);
     } else if (!c.enabled_ && c.enabledActive_) {
         c.enabledActive_ = false;
+        UpdateRunning(c);
         c.OnDisable();
     }
 }
@@ -134,6 +151,7 @@ void World::ActivateComponents(GameObject& go) {
         }
         if (c->enabled_ && !c->enabledActive_ && go.activeInHierarchy_ && !c->destroyQueued_) {
             c->enabledActive_ = true;
+            UpdateRunning(*c);
             c->OnEnable();
             QueueStart(*c);
         }
@@ -149,6 +167,7 @@ void World::DeactivateComponents(GameObject& go) {
         Component* c = ref.Get();
         if (c && c->enabledActive_) {
             c->enabledActive_ = false;
+            UpdateRunning(*c);
             c->OnDisable();
         }
     }
@@ -167,6 +186,7 @@ void World::RunPendingStarts() {
         c->queuedStart_ = false;
         if (!c->started_ && c->enabledActive_) {
             c->started_ = true;
+            UpdateRunning(*c);
             c->Start();
         }
     }
@@ -232,6 +252,7 @@ void World::DestroyTreesNow(const std::vector<Ref<GameObject>>& roots) {
         for (const auto& c : go->components_)
             if (c->enabledActive_) {
                 c->enabledActive_ = false;
+                UpdateRunning(*c);
                 c->OnDisable();
             }
     }
@@ -254,13 +275,17 @@ void World::DestroyComponentNow(Component& c) {
     if (c.destroyQueued_) return;
     if (c.enabledActive_) {
         c.enabledActive_ = false;
+        UpdateRunning(c);
         c.OnDisable();
     }
     StopRoutinesOf(c);
     c.destroyQueued_ = true;
     if (c.awoken_) c.OnDestroy();
-    auto it = std::find(components_.begin(), components_.end(), &c);
-    if (it != components_.end()) *it = nullptr;
+    if (c.slot_ < components_.size() && components_[c.slot_] == &c) {
+        components_[c.slot_] = nullptr;
+        running_[c.slot_] = 0;
+    }
+    c.slot_ = Component::NO_SLOT;
     c.gameObject->RemoveComponent(&c);
 }
 
@@ -292,9 +317,15 @@ void World::ProcessDestroys() {
     }
     if (!anyDeleted_) return;
     anyDeleted_ = false;
-    for (auto& c : components_)
-        if (c && c->gameObject->destroyQueued_) c = nullptr;
-    std::erase(components_, nullptr);
+    std::size_t kept = 0;
+    for (Component* c : components_)
+        if (c && !c->gameObject->destroyQueued_) {
+            c->slot_ = kept;
+            running_[kept] = c->enabledActive_ && c->started_;
+            components_[kept++] = c;
+        }
+    components_.resize(kept);
+    running_.resize(kept);
     // Unlink destroyed roots from live parents before freeing anything.
     for (const auto& go : objects_)
         if (go->destroyQueued_) {
@@ -306,12 +337,28 @@ void World::ProcessDestroys() {
 
 // ---------------------------------------------------------------- frame
 
+// In creation order, over the components there were when the pass began; one that a hook enables
+// further on is reached, one it disables is not. Eight flags at a time skip the still ones.
 template <class F>
 void World::ForEachEnabled(F&& f) {
-    std::size_t n = components_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c && c->enabledActive_ && c->started_) f(*c);
+    const std::size_t n = components_.size();
+    // A scene loaded from a hook compacts the list under the pass; it then ends where the list does.
+    for (std::size_t i = 0;;) {
+        const std::size_t end = std::min(n, components_.size());
+        if (i >= end) break;
+        if (i + 8 <= end) {
+            std::uint64_t eight;
+            std::memcpy(&eight, running_.data() + i, sizeof eight);
+            if (eight == 0) {
+                i += 8;
+                continue;
+            }
+        }
+        if (running_[i]) {
+            Component* c = components_[i];
+            if (c && c->enabledActive_ && c->started_) f(*c);
+        }
+        ++i;
     }
 }
 

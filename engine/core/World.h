@@ -5,6 +5,7 @@
 // LateUpdate → render hook → end of frame (timed and queued destroys, then a pending scene load).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -138,6 +139,8 @@ private:
     void DeactivateComponents(GameObject& go);
     void ApplyActive(GameObject& go);
     void QueueStart(Component& c);
+    void Register(Component& c);
+    void UpdateRunning(const Component& c);
     void RunPendingStarts();
     void RunFixedSteps();
     void RunRoutines();
@@ -155,6 +158,9 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order, excluding transforms; null when gone
+    // Beside components_: 1 where that component is enabled, active and started. The per-frame passes
+    // read these bytes instead of every component of every inactive level.
+    std::vector<std::uint8_t> running_;
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<Object>> destroyQueue_;
     struct TimedDestroy {

@@ -11,6 +11,7 @@
 #include "game/flow/GameController.h"
 #include "game/obstacles/ObstacleController.h"
 #include "game/sound/Sound_Manager.h"
+#include "game/trail/FlatRibbon.h"
 #include "game/trail/TrailRibbon.h"
 
 namespace trailtown {
@@ -207,21 +208,19 @@ void Trail::UpdateTrail() {
     if (GameController::instance)
         for (auto& hint : GameController::instance->Instruction)
             if (hint) hint->SetActive(false);
-    GenerateSmoothCurve(points, 10, curve_);
-    float y = PlaneY();
-    for (Vector3& p : curve_)
-        p.y = y;
+    const size_t curvePoints = SmoothCurvePointCount(points.size(), CURVE_SUBDIVISIONS);
     if (meshF) {
         // Rebuilt in place while the filter still shows this trail's own ribbon: its arrays and GPU
         // buffers are reused; anything else (a template mesh, a mesh given after a reset) is replaced.
         if (!meshF->sharedMesh || meshF->sharedMesh != ribbon_)
             meshF->sharedMesh = ribbon_ =
                 std::make_shared<engine::Mesh>(engine::MeshData{}, engine::MeshUsage::Dynamic);
-        BuildRibbonMesh(curve_, width, roundCornersCount, ribbon_->Edit());
+        BuildFlatRibbon(points, CURVE_SUBDIVISIONS, PlaneY(), width, roundCornersCount, ribbonScratch_,
+                        ribbon_->Edit());
     }
     if (meshR && meshR->sharedMaterial)
         meshR->sharedMaterial->textureScale = {
-            1, static_cast<float>(RibbonTextureRepeat(static_cast<int>(curve_.size()), spacing, tiling))};
+            1, static_cast<float>(RibbonTextureRepeat(static_cast<int>(curvePoints), spacing, tiling))};
 }
 
 }  // namespace trailtown

@@ -13,6 +13,7 @@
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/render/Mesh.h"
 #include "game/core/GameTypes.h"
+#include "game/trail/FlatRibbon.h"
 
 namespace trailtown {
 
@@ -23,6 +24,7 @@ class colorPoint_Manager;
 class Trail : public engine::Component {
 public:
     static constexpr int MaxSegments = 300;
+    static constexpr int CURVE_SUBDIVISIONS = 10;  // curve samples per drawn segment
 
     bool updateInEditor = true;
     float maxSegmentLength = 0.3f;
@@ -87,7 +89,7 @@ private:
     void StopParticles();
 
     // Reused between rebuilds so a long trail does not reallocate on every point.
-    std::vector<engine::Vector3> curve_;
+    FlatRibbonScratch ribbonScratch_;
     std::shared_ptr<engine::Mesh> ribbon_;
 };
 

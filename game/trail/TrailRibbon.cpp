@@ -6,67 +6,16 @@
 #include <cstring>
 
 #include "engine/math/Mathf.h"
-
-#if defined(__SSE__)
-#include <xmmintrin.h>
-#elif defined(__ARM_NEON) && defined(__aarch64__)
-#include <arm_neon.h>
-#endif
+#include "game/trail/RibbonLanes.h"
 
 namespace trailtown {
 
 using engine::Vector2;
 using engine::Vector3;
+using namespace ribbon;
 
-namespace {
-
-constexpr float PI = 3.1415927f;
-constexpr float HALF_PI = 1.5707964f;
-constexpr float MIN_LENGTH = 0.00001f;
-
-// Four lanes through the compiler's vector extension: plain IEEE operations, so each lane rounds exactly
-// as the scalar code would, but the divides and roots of four points share one instruction.
-using F4 = float __attribute__((vector_size(16)));
-using I4 = int __attribute__((vector_size(16)));
-using U4 = uint32_t __attribute__((vector_size(16)));
-
-F4 Sqrt(F4 v) {
-#if defined(__SSE__)
-    return _mm_sqrt_ps(v);
-#elif defined(__ARM_NEON) && defined(__aarch64__)
-    return vsqrtq_f32(v);
-#else
-    return F4{std::sqrt(v[0]), std::sqrt(v[1]), std::sqrt(v[2]), std::sqrt(v[3])};
-#endif
-}
-
-F4 Load(const float* p) {
-    F4 v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-
-F4 Load3(const Vector3& v) {
-    return F4{v.x, v.y, v.z, 0};
-}
-
-void Store(float* p, F4 v) {
-    std::memcpy(p, &v, sizeof v);
-}
-
-void StoreIndices(uint32_t* p, U4 v) {
-    std::memcpy(p, &v, sizeof v);
-}
-
-Vector3 Normalize(Vector3 v) {
-    float m = v.Magnitude();
-    return m > MIN_LENGTH ? v / m : Vector3{};
-}
-
-// Fan of R vertices on the half circle behind `centre` as seen along d, from (d.z, -d.x) round to
-// (-d.z, d.x); triangles go to slots starting at `slot`.
-void WriteCap(Vector3 centre, Vector3 d, float halfWidth, int R, uint32_t centreIndex, uint32_t first,
-              engine::MeshData& m, size_t& slot, uint32_t vertexCount) {
+void ribbon::WriteCap(Vector3 centre, Vector3 d, float halfWidth, int R, uint32_t centreIndex, uint32_t first,
+                      engine::MeshData& m, size_t& slot, uint32_t vertexCount) {
     float alpha = std::atan2(-d.z, d.x);
     for (int i = 0; i < R; ++i) {
         // With a single cap vertex there is no angle to spread (i / (R - 1) would be 0 / 0).
@@ -84,6 +33,8 @@ void WriteCap(Vector3 centre, Vector3 d, float halfWidth, int R, uint32_t centre
         slot += 3;
     }
 }
+
+namespace {
 
 // The body pair of point k the plain way: for the last point (whose indices wrap) and for directions that
 // are not level. Kept out of line so that the fast loop keeps its registers.
@@ -156,8 +107,13 @@ void GenerateSmoothCurve(std::span<const Vector3> in, int subdivisions, std::vec
         F4 k2 = 2.0f * a - 5.0f * b + 4.0f * c - d;
         F4 k3 = -a + 3.0f * b - 3.0f * c + d;
         for (size_t j = 0; j < s; ++j) {
-            F4 t = ts[j], t2 = ts2[j], t3 = ts3[j];
-            if (j >= TABLE) {
+            // Past the table, not read from it: a read beyond it would let the compiler assume j < TABLE.
+            F4 t, t2, t3;
+            if (j < TABLE) {
+                t = ts[j];
+                t2 = ts2[j];
+                t3 = ts3[j];
+            } else {
                 float u = static_cast<float>(j) / static_cast<float>(subdivisions);
                 float u2 = u * u, u3 = u2 * u;
                 t = F4{u, u, u, u};

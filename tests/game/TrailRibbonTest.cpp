@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/trail/FlatRibbon.h"
 #include "game/trail/TrailRibbon.h"
 
 using engine::Vector3;
@@ -87,6 +88,26 @@ TEST(TrailRibbonTest, CurvePassesThroughEveryPointAndBendsByItsNeighbours) {
     EXPECT_EQ(CatmullRom(drawn[0], drawn[0], drawn[1], drawn[2], 0), drawn[0]);
 }
 
+// Every sample is CatmullRom of its segment at j / s, for tables of sample times of every size and
+// beyond (GenerateSmoothCurve keeps t, t^2, t^3 for 32 samples).
+TEST(TrailRibbonTest, EverySampleIsCatmullRomAtItsTime) {
+    std::vector<Vector3> drawn{{0, 0, 0}, {2, 1, 0}, {2, 0, 2}, {4, -1, 2}, {5, 0, -3}};
+    std::vector<Vector3> curve;
+    for (int s : {1, 3, 10, 32, 33, 40}) {
+        GenerateSmoothCurve(drawn, s, curve);
+        ASSERT_EQ(curve.size(), static_cast<size_t>(s) * (drawn.size() - 1) + 1);
+        const size_t m = drawn.size();
+        for (size_t i = 0; i + 1 < m; ++i) {
+            Vector3 p0 = drawn[i == 0 ? 0 : i - 1], p3 = drawn[i + 2 < m ? i + 2 : i + 1];
+            for (int j = 0; j < s; ++j)
+                ASSERT_EQ(curve[i * s + j], CatmullRom(p0, drawn[i], drawn[i + 1], p3,
+                                                       static_cast<float>(j) / static_cast<float>(s)))
+                    << s << " subdivisions, segment " << i << ", sample " << j;
+        }
+        EXPECT_EQ(curve.back(), drawn.back());
+    }
+}
+
 struct RepeatCase {
     int curvePoints;
     float spacing;
@@ -163,6 +184,63 @@ TEST(TrailRibbonTest, RebuildIntoUsedBuffersMatchesAFreshBuildBitForBit) {
             EXPECT_TRUE(sameBits(fresh.uvs, used.uvs)) << n << " points, R " << R;
             EXPECT_TRUE(sameBits(fresh.indices, used.indices)) << n << " points, R " << R;
             EXPECT_TRUE(used.normals.empty() && used.colors.empty());
+        }
+    }
+}
+
+struct FlatCase {
+    int points;
+    int subdivisions;
+    float y;
+    float width;
+    int R;
+};
+
+// The trail's one-pass rebuild against the general builders it stands for. Point counts either side of
+// its four-point groups, subdivisions past its table of sample times and none, a ground below zero, a
+// signed zero and a height that is not finite (no level direction), caps of every degenerate size, and
+// scratch and mesh reused from the case before, longer or shorter.
+TEST(TrailRibbonTest, FlatRibbonMatchesSmoothingLayingAndBuildingBitForBit) {
+    const FlatCase cases[] = {
+        {301, 10, 0.0f, 1, 8}, {2, 10, 0.0f, 1, 8},      {3, 1, 0.02f, 1, 8},  {4, 1, 0.0f, 0.8f, 8},
+        {5, 1, -0.0f, 1, 8},   {6, 1, 0.0f, 1, 0},       {1, 10, 0.5f, 1, 8},  {0, 10, 0.0f, 1, 8},
+        {40, 3, -2.5f, 2, 1},  {41, 33, 0.17f, 1, 8},    {42, 0, 0.0f, 1, 8},  {120, 10, 0.0f, -1, -3},
+        {30, 10, NAN, 1, 8},   {30, 10, INFINITY, 1, 8}, {150, 7, 1e6f, 1, 8}, {7, 10, 0.0f, 1, 2},
+    };
+    auto sameBits = [](const auto& a, const auto& b) {
+        return a.size() == b.size() &&
+               (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0);
+    };
+    FlatRibbonScratch scratch;
+    engine::MeshData reused;
+    for (const FlatCase& c : cases) {
+        std::vector<Vector3> drawn;
+        for (int i = 0; i < c.points; ++i) {
+            float a = static_cast<float>(i) * 0.41f;
+            // Raised and uneven on purpose: the builder must ignore the drawn heights.
+            drawn.push_back({std::cos(a) * a, std::sin(a * 3), std::sin(a) * a});
+        }
+        if (c.points > 4) drawn[3] = drawn[2];  // a repeated point: a direction of zero length
+        std::vector<Vector3> curve;
+        GenerateSmoothCurve(drawn, c.subdivisions, curve);
+        for (Vector3& p : curve)
+            p.y = c.y;
+        engine::MeshData expected;
+        BuildRibbonMesh(curve, c.width, c.R, expected);
+
+        FlatRibbonScratch freshScratch;
+        engine::MeshData fresh;
+        EXPECT_EQ(BuildFlatRibbon(drawn, c.subdivisions, c.y, c.width, c.R, freshScratch, fresh),
+                  curve.size());
+        EXPECT_EQ(SmoothCurvePointCount(drawn.size(), c.subdivisions), curve.size());
+        BuildFlatRibbon(drawn, c.subdivisions, c.y, c.width, c.R, scratch, reused);
+        for (const engine::MeshData* m : {&fresh, &reused}) {
+            const char* which = m == &fresh ? "fresh" : "reused";
+            EXPECT_TRUE(sameBits(m->positions, expected.positions))
+                << c.points << " points, y " << c.y << ", " << which;
+            EXPECT_TRUE(sameBits(m->uvs, expected.uvs)) << c.points << " points, " << which;
+            EXPECT_TRUE(sameBits(m->indices, expected.indices)) << c.points << " points, " << which;
+            EXPECT_TRUE(m->normals.empty() && m->colors.empty());
         }
     }
 }

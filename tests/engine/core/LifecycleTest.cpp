@@ -166,4 +166,75 @@ TEST_F(LifecycleTest, ARefToADestroyedObjectIsEmptyAndKeepFirstLiveInstanceInsta
     Single::instance.Reset();
 }
 
+struct Idle : Component {};
+
+// In its Update, enables one component and disables another.
+struct Switcher : Recorder {
+    Ref<Component> enable, disable;
+    void Update() override {
+        Recorder::Update();
+        if (enable) enable->SetEnabled(true);
+        if (disable) disable->SetEnabled(false);
+    }
+};
+
+// The per-frame passes skip runs of components that do nothing, among many idle ones (long runs and
+// odd lengths), and must keep up as components are enabled, disabled and destroyed, as destroyed ones
+// leave the list and the rest move up, and as a hook switches later ones within the same pass.
+TEST_F(LifecycleTest, UpdatesReachExactlyTheRunningComponentsInCreationOrderAsTheListChanges) {
+    std::vector<Recorder*> r;
+    Switcher* switcher = nullptr;
+    for (int i = 0; i < 12; ++i) {
+        GameObject* go = W().CreateObject("o" + std::to_string(i));
+        for (int idle = 0; idle < (i % 3) * 7; ++idle)
+            go->AddComponent<Idle>()->SetEnabled(idle % 2 == 0);
+        Recorder* made = i == 6 ? (switcher = go->AddComponent<Switcher>()) : go->AddComponent<Recorder>();
+        made->label = "r" + std::to_string(i);
+        r.push_back(made);
+    }
+    auto updates = [&] {
+        Calls().clear();
+        Step();
+        return Without(Without(Calls(), ".Start"), ".OnEnable");
+    };
+    auto labels = [](std::vector<int> ids) {
+        std::vector<std::string> out;
+        for (int i : ids)
+            out.push_back("r" + std::to_string(i) + ".Update");
+        return out;
+    };
+    EXPECT_EQ(updates(), labels({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+
+    r[3]->SetEnabled(false);
+    r[10]->gameObject->SetActive(false);
+    auto afterDisable = updates();
+    EXPECT_EQ(Without(afterDisable, ".OnDisable"), labels({0, 1, 2, 4, 5, 6, 7, 8, 9, 11}));
+
+    // Destroyed ones leave the list at the end of the frame; everything after them moves up.
+    W().Destroy(r[0]->gameObject);
+    W().Destroy(r[1]->gameObject);
+    W().Destroy(r[4]);
+    auto withDestroys = updates();
+    EXPECT_EQ(Without(Without(withDestroys, ".OnDisable"), ".OnDestroy"),
+              labels({0, 1, 2, 4, 5, 6, 7, 8, 9, 11}))
+        << "destruction waits for the end of the frame";
+    EXPECT_EQ(updates(), labels({2, 5, 6, 7, 8, 9, 11}));
+
+    r[3]->SetEnabled(true);
+    r[10]->gameObject->SetActive(true);
+    r[11]->SetEnabled(false);
+    auto moved = updates();
+    EXPECT_EQ(Without(moved, ".OnDisable"), labels({2, 3, 5, 6, 7, 8, 9, 10}));
+
+    // Within one pass: a later component enabled by a hook updates, one disabled by it does not.
+    r[9]->SetEnabled(false);
+    switcher->enable = r[9];
+    switcher->disable = r[8];
+    auto switched = updates();
+    EXPECT_EQ(Without(Without(switched, ".OnDisable"), ".OnEnable"), labels({2, 3, 5, 6, 7, 9, 10}));
+    switcher->enable = {};
+    switcher->disable = {};
+    EXPECT_EQ(Without(updates(), ".OnDisable"), labels({2, 3, 5, 6, 7, 9, 10}));
+}
+
 }  // namespace

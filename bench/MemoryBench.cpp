@@ -1,0 +1,109 @@
+// Peak memory of the real program: `trailtown --headless --autoplay --levels 1-N` in a fresh data
+// folder, as a child process, for a few N. The kernel's peak resident set of the child (wait4's
+// ru_maxrss) is the figure; counters are in MB (10^6 bytes). A program that keeps something per level
+// grows with N, so report.py also gives the growth per level between the shortest and longest run.
+// Every run plays its levels to the end (about a quarter of a second a level), so repetitions stay few.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct ChildRun {
+    bool ok = false;
+    std::string error;
+    double peakMb = 0;
+    double seconds = 0;
+};
+
+// A new empty data folder per run: saved progress from an earlier run would start at another level.
+std::string FreshDataDir() {
+    char pattern[] = "/tmp/trailtown-memory-XXXXXX";
+    const char* made = mkdtemp(pattern);
+    return made ? std::string(made) : std::string();
+}
+
+ChildRun RunAutoplay(int levels) {
+    ChildRun run;
+    std::string dataDir = FreshDataDir();
+    if (dataDir.empty()) {
+        run.error = "no temporary folder";
+        return run;
+    }
+    std::vector<std::string> argv = {
+        TRAILTOWN_EXE, "--headless", "--autoplay", "--levels", "1-" + std::to_string(levels),
+        "--data-dir",  dataDir};
+    std::vector<char*> args;
+    for (auto& a : argv)
+        args.push_back(a.data());
+    args.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    int rc = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) {
+        run.error = "could not start " + argv[0];
+    } else {
+        int status = 0;
+        rusage usage{};
+        if (wait4(pid, &status, 0, &usage) != pid) {
+            run.error = "lost the child";
+        } else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            // Exit 1 means a level was not won: the run did not play what it was asked to.
+            run.error = "trailtown --autoplay --levels 1-" + std::to_string(levels) + " failed (status " +
+                        std::to_string(status) + ")";
+        } else {
+            run.ok = true;
+            run.peakMb = static_cast<double>(usage.ru_maxrss) * 1024.0 / 1e6;  // Linux gives KiB
+            run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(dataDir, ignored);
+    return run;
+}
+
+void BM_PeakMemoryAutoplay(benchmark::State& state) {
+    const int levels = static_cast<int>(state.range(0));
+    ChildRun last;
+    for (auto _ : state) {
+        last = RunAutoplay(levels);
+        if (!last.ok) {
+            state.SkipWithError(last.error.c_str());
+            return;
+        }
+        state.SetIterationTime(last.seconds);
+    }
+    state.counters["peakMB"] = last.peakMb;
+    state.counters["levels"] = levels;
+    state.counters["secondsPerLevel"] = last.seconds / levels;
+}
+
+// One run per repetition: the peak of one run is already steady to a few hundred kB.
+BENCHMARK(BM_PeakMemoryAutoplay)
+    ->Arg(5)
+    ->Arg(20)
+    ->Arg(40)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

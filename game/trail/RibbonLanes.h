@@ -1,0 +1,68 @@
+// What the two ribbon builders share (TrailRibbon.cpp, FlatRibbon.cpp): four-lane floats and the end cap.
+// Internal to game/trail.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "engine/math/Vector.h"
+#include "engine/render/MeshData.h"
+
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#elif defined(__ARM_NEON) && defined(__aarch64__)
+#include <arm_neon.h>
+#endif
+
+namespace trailtown::ribbon {
+
+constexpr float PI = 3.1415927f;
+constexpr float HALF_PI = 1.5707964f;
+constexpr float MIN_LENGTH = 0.00001f;
+
+// Four lanes through the compiler's vector extension: plain IEEE operations, so each lane rounds exactly
+// as the scalar code would, but the divides and roots of four points share one instruction.
+using F4 = float __attribute__((vector_size(16)));
+using I4 = int __attribute__((vector_size(16)));
+using U4 = uint32_t __attribute__((vector_size(16)));
+
+inline F4 Sqrt(F4 v) {
+#if defined(__SSE__)
+    return _mm_sqrt_ps(v);
+#elif defined(__ARM_NEON) && defined(__aarch64__)
+    return vsqrtq_f32(v);
+#else
+    return F4{std::sqrt(v[0]), std::sqrt(v[1]), std::sqrt(v[2]), std::sqrt(v[3])};
+#endif
+}
+
+inline F4 Load(const float* p) {
+    F4 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+inline F4 Load3(const engine::Vector3& v) {
+    return F4{v.x, v.y, v.z, 0};
+}
+
+inline void Store(float* p, F4 v) {
+    std::memcpy(p, &v, sizeof v);
+}
+
+inline void StoreIndices(uint32_t* p, U4 v) {
+    std::memcpy(p, &v, sizeof v);
+}
+
+inline engine::Vector3 Normalize(engine::Vector3 v) {
+    float m = v.Magnitude();
+    return m > MIN_LENGTH ? v / m : engine::Vector3{};
+}
+
+// Fan of R vertices on the half circle behind `centre` as seen along d, from (d.z, -d.x) round to
+// (-d.z, d.x); triangles go to slots starting at `slot`.
+void WriteCap(engine::Vector3 centre, engine::Vector3 d, float halfWidth, int R, uint32_t centreIndex,
+              uint32_t first, engine::MeshData& m, size_t& slot, uint32_t vertexCount);
+
+}  // namespace trailtown::ribbon

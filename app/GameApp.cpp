@@ -9,8 +9,8 @@
 #include <optional>
 #include <thread>
 
-#include "app/ControllerHaptics.h"
 #include "app/AutoPlayGlue.h"
+#include "app/ControllerHaptics.h"
 #include "app/TypeRegistration.h"
 #include "app/WindowEvents.h"
 #include "app/testing/ProgressDriver.h"
@@ -157,7 +157,10 @@ int RunGame(const Options& options) {
     };
     engine::Screen::SetSize(device.Width(), device.Height());
     engine::AudioDevice audio;
-    if (audio.Open({.headless = headless})) engine::AudioListener::SetOutput(&audio.Mixer());
+    // Headless, nothing is heard: the device waits for the first sound, so runs without one never load
+    // the mixer.
+    if (audio.Open({.headless = headless, .openOnFirstSound = headless}))
+        engine::AudioListener::SetOutput(&audio.Mixer());
     ControllerHaptics haptics;
     auto drawFrame = [&] {
         if (device.IsHeadless()) return;

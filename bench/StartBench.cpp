@@ -1,7 +1,8 @@
 // Cold start to the first frame: `trailtown --headless --frames 1` as a whole process (load, first
 // scene, one frame, exit), against starting a do-nothing SDL program in the same run. The same
-// do-nothing program linked against every library trailtown loads shows how much of the start is
-// the dynamic loader and the libraries' own start-up, before any of the game's code.
+// do-nothing program linked against every library trailtown links (the ones loaded at start; those it
+// opens on first use are not) shows how much of the start is the dynamic loader and the libraries' own
+// start-up, before any of the game's code.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>

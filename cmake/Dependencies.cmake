@@ -26,3 +26,18 @@ endif()
 if(TRAILTOWN_BENCH)
   find_package(benchmark CONFIG REQUIRED)
 endif()
+
+# Libraries the program opens itself when first used (engine/core/SharedLibrary.h) rather than links: only
+# their headers, so they are not loaded at start. Their users keep a table of the functions they call.
+function(trailtown_headers_of name imported)
+  if(NOT TARGET ${name})
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} SYSTEM INTERFACE
+                               $<TARGET_PROPERTY:${imported},INTERFACE_INCLUDE_DIRECTORIES>)
+    target_compile_definitions(${name} INTERFACE $<TARGET_PROPERTY:${imported},INTERFACE_COMPILE_DEFINITIONS>)
+  endif()
+endfunction()
+trailtown_headers_of(trailtown_curl_headers CURL::libcurl)
+trailtown_headers_of(trailtown_ffmpeg_headers PkgConfig::FFMPEG)
+trailtown_headers_of(trailtown_mixer_headers SDL2_mixer::SDL2_mixer)
+trailtown_headers_of(trailtown_ttf_headers SDL2_ttf::SDL2_ttf)

@@ -8,7 +8,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libepoxy-dev libbullet-dev libsqlite3-dev
   nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev libgtest-dev libgmock-dev
   libbenchmark-dev fonts-dejavu-core xvfb xauth xdotool libgl1-mesa-dri libegl-dev libstb-dev
-  libimgui-dev libavformat-dev libavcodec-dev libswscale-dev libavutil-dev xdg-utils strace
+  libimgui-dev libavformat-dev libavcodec-dev libswscale-dev libavutil-dev libssl-dev xdg-utils strace
 )
 
 missing=()

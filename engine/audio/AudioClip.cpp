@@ -1,7 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -9,6 +8,7 @@
 #include <iterator>
 #include <optional>
 
+#include "engine/audio/MixerLibrary.h"
 #include "engine/audio/MixerSession.h"
 #include "engine/audio/WavHeader.h"
 #include "engine/core/Log.h"
@@ -104,19 +104,19 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
 }
 
 AudioClip::~AudioClip() {
-    if (chunk) Mix_FreeChunk(chunk);
+    if (chunk) audio_internal::Mix().freeChunk(chunk);
 }
 
 bool AudioClip::Convert(const std::string& bytes) {
-    chunk = Mix_LoadWAV_RW(Reader(bytes), 1);
+    chunk = audio_internal::Mix().loadWavRw(Reader(bytes), 1);
     if (chunk && chunk->alen == 0) {
-        Mix_FreeChunk(chunk);
+        audio_internal::Mix().freeChunk(chunk);
         chunk = nullptr;
         SDL_SetError("no samples left after conversion");
     }
     // Also remembered on failure, so a broken clip logs once per device opening, not on every play.
     chunkSession = audio_internal::CurrentSession();
-    if (!chunk) Log::Error("audio: cannot prepare clip " + path + " for the device: " + Mix_GetError());
+    if (!chunk) Log::Error("audio: cannot prepare clip " + path + " for the device: " + SDL_GetError());
     return chunk != nullptr;
 }
 
@@ -125,7 +125,7 @@ Mix_Chunk* AudioClip::Chunk() {
     if (session == 0) return nullptr;
     if (chunkSession == session) return chunk;
     // Loaded before this device opened: convert now (reads the file again).
-    if (chunk) Mix_FreeChunk(chunk);
+    if (chunk) audio_internal::Mix().freeChunk(chunk);
     chunk = nullptr;
     chunkSession = session;
     std::string bytes;

@@ -1,11 +1,11 @@
 #include "engine/audio/AudioDevice.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cstring>
 
+#include "engine/audio/MixerLibrary.h"
 #include "engine/audio/MixerSession.h"
 #include "engine/core/Log.h"
 
@@ -21,7 +21,8 @@ bool anyOpen = false;
 constexpr int DUMMY_BUFFER_FRAMES = 64;
 
 // Null driver: whatever SDL_AUDIODRIVER names, or SDL's own pick.
-bool TryOpen(const char* driver, const AudioDeviceOptions& options, std::string& error) {
+bool TryOpen(const audio_internal::MixerApi& mix, const char* driver, const AudioDeviceOptions& options,
+             std::string& error) {
     if (driver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
     const int init = SDL_InitSubSystem(SDL_INIT_AUDIO);
     if (driver) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
@@ -34,9 +35,9 @@ bool TryOpen(const char* driver, const AudioDeviceOptions& options, std::string&
                            ? std::min(options.bufferFrames, DUMMY_BUFFER_FRAMES)
                            : options.bufferFrames;
     // 16-bit is fixed so the output format is always known; rate and channels may follow the hardware.
-    if (Mix_OpenAudioDevice(options.frequency, AUDIO_S16SYS, 2, frames, nullptr,
+    if (mix.openAudioDevice(options.frequency, AUDIO_S16SYS, 2, frames, nullptr,
                             SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) < 0) {
-        error = Mix_GetError();
+        error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -62,25 +63,40 @@ AudioDeviceOptions Checked(AudioDeviceOptions options) {
 }  // namespace
 
 bool AudioDevice::Open(const AudioDeviceOptions& requested) {
-    if (open) return true;
+    if (open || waiting) return true;
+    if (requested.openOnFirstSound) {
+        AudioDeviceOptions now = requested;
+        now.openOnFirstSound = false;
+        waiting = true;
+        mixer.openOnFirstSound = [this, now] {
+            waiting = false;
+            Open(now);
+        };
+        return true;
+    }
     if (anyOpen) {
         Log::Error("audio: another audio device is already open");
         return false;
     }
     const AudioDeviceOptions options = Checked(requested);
     std::string error;
-    bool opened = !options.headless && TryOpen(nullptr, options, error);
+    const audio_internal::MixerApi* mix = audio_internal::LoadMixer(&error);
+    if (!mix) {
+        Log::Error("audio: cannot open audio at all (" + error + "); running without sound");
+        return false;
+    }
+    bool opened = !options.headless && TryOpen(*mix, nullptr, options, error);
     if (!opened && !options.headless) {
         Log::Warning("audio: no sound output (" + error + "); using the silent dummy driver");
     }
-    if (!opened) opened = TryOpen("dummy", options, error);
+    if (!opened) opened = TryOpen(*mix, "dummy", options, error);
     if (!opened) {
         Log::Error("audio: cannot open audio at all (" + error + "); running without sound");
         return false;
     }
 
     Uint16 format = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
+    mix->querySpec(&frequency, &format, &channels);
     const char* current = SDL_GetCurrentAudioDriver();
     driver = current ? current : "";
     if (options.headless && driver != "dummy") {
@@ -96,10 +112,14 @@ bool AudioDevice::Open(const AudioDeviceOptions& requested) {
 }
 
 void AudioDevice::Close() {
+    if (waiting) {
+        mixer.openOnFirstSound = nullptr;
+        waiting = false;
+    }
     if (!open) return;
     // Voices first: Mix_* channel calls are not safe once the mixer is closed.
     mixer.Detach();
-    Mix_CloseAudio();
+    audio_internal::Mix().closeAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     audio_internal::EndSession();
     open = false;

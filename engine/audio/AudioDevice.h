@@ -15,6 +15,9 @@ struct AudioDeviceOptions {
     // Frames per mix; smaller is lower latency but costs more wake-ups. The silent dummy driver uses
     // at most 64, so that closing it does not wait out a long buffer.
     int bufferFrames = 1024;
+    // Opens when the first sound plays instead of now: a run that plays none never loads SDL_mixer or
+    // starts a mixing thread (for --headless, where nothing is heard anyway).
+    bool openOnFirstSound = false;
 };
 
 class AudioDevice {
@@ -25,11 +28,14 @@ public:
     AudioDevice& operator=(const AudioDevice&) = delete;
 
     // Uses SDL_AUDIODRIVER or SDL's own choice, falling back to "dummy". False only when nothing at all
-    // opens (logged); only one device can be open at a time in a process.
+    // opens (logged); only one device can be open at a time in a process. With openOnFirstSound, true
+    // and nothing opened yet: the first Play or PlayMusic of Mixer() opens it (or logs why not).
     bool Open(const AudioDeviceOptions& options = {});
     void Close();
 
     bool IsOpen() const { return open; }
+    // Set up with openOnFirstSound and no sound played yet.
+    bool IsWaitingForFirstSound() const { return waiting; }
     // True when sound reaches a real output (a speaker, or the file of the "disk" driver).
     bool HasOutput() const { return open && driver != "dummy"; }
     const std::string& Driver() const { return driver; }
@@ -42,6 +48,7 @@ public:
 private:
     AudioMixer mixer;
     bool open = false;
+    bool waiting = false;
     std::string driver;
     int frequency = 0;
     int channels = 0;

@@ -1,15 +1,19 @@
 #include "engine/audio/AudioMixer.h"
 
-#include <SDL_mixer.h>
+#include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
+
+using audio_internal::Mix;
 
 constexpr int MUSIC_VOICE = 0;
 
@@ -26,15 +30,15 @@ int MixVolume(float volume) {
 
 void AudioMixer::Attach() {
     voices.assign(1 + EFFECT_VOICES, Voice{});
-    Mix_AllocateChannels(static_cast<int>(voices.size()));
-    Mix_ReserveChannels(1);
+    Mix().allocateChannels(static_cast<int>(voices.size()));
+    Mix().reserveChannels(1);
     // SDL_mixer applies it inside the mix, atomically, so playing voices follow at once.
-    Mix_MasterVolume(MixVolume(masterVolume));
+    Mix().masterVolume(MixVolume(masterVolume));
 }
 
 void AudioMixer::Detach() {
     if (voices.empty()) return;
-    Mix_HaltChannel(-1);
+    Mix().haltChannel(-1);
     voices.clear();
 }
 
@@ -44,13 +48,13 @@ bool AudioMixer::Owns(VoiceHandle handle) const {
 }
 
 bool AudioMixer::IsPlaying(VoiceHandle handle) const {
-    return Owns(handle) && Mix_Playing(handle.voice) != 0;
+    return Owns(handle) && Mix().playing(handle.voice) != 0;
 }
 
 int AudioMixer::PickEffectVoice() const {
     int oldest = -1;
     for (int i = MUSIC_VOICE + 1; i < static_cast<int>(voices.size()); ++i) {
-        if (!Mix_Playing(i)) return i;
+        if (!Mix().playing(i)) return i;
         const Voice& v = voices[static_cast<size_t>(i)];
         // Loops are never taken over: their owner expects them to go on until stopped.
         if (!v.loop && (oldest < 0 || v.started < voices[static_cast<size_t>(oldest)].started)) oldest = i;
@@ -64,9 +68,9 @@ VoiceHandle AudioMixer::Start(int voice, const std::shared_ptr<AudioClip>& clip,
     if (!chunk) return {};
     Voice& v = voices[static_cast<size_t>(voice)];
     // Volume first, so the first samples already play at the new level.
-    Mix_Volume(voice, MixVolume(volume));
-    if (Mix_PlayChannel(voice, chunk, loop ? -1 : 0) < 0) {
-        Log::Error("audio: cannot play " + clip->Path() + ": " + Mix_GetError());
+    Mix().volume(voice, MixVolume(volume));
+    if (Mix().playChannel(voice, chunk, loop ? -1 : 0) < 0) {
+        Log::Error("audio: cannot play " + clip->Path() + ": " + SDL_GetError());
         v = Voice{};
         return {};
     }
@@ -74,9 +78,19 @@ VoiceHandle AudioMixer::Start(int voice, const std::shared_ptr<AudioClip>& clip,
     return {voice, v.id};
 }
 
+void AudioMixer::OpenIfWaiting() {
+    if (!voices.empty() || !openOnFirstSound) return;
+    // Once only: a device that did not open is not retried on every later sound.
+    auto open = std::move(openOnFirstSound);
+    openOnFirstSound = nullptr;
+    open();
+}
+
 VoiceHandle AudioMixer::Play(const std::shared_ptr<AudioClip>& clip, float volume, bool loop,
                              VoiceHandle restart) {
-    if (voices.empty() || !clip) return {};
+    if (!clip) return {};
+    OpenIfWaiting();
+    if (voices.empty()) return {};
     if (IsPlaying(restart)) return Start(restart.voice, clip, volume, loop, restart.id);
     const int voice = PickEffectVoice();
     if (voice < 0) {
@@ -88,16 +102,18 @@ VoiceHandle AudioMixer::Play(const std::shared_ptr<AudioClip>& clip, float volum
 
 void AudioMixer::Stop(VoiceHandle handle) {
     if (!Owns(handle)) return;
-    Mix_HaltChannel(handle.voice);
+    Mix().haltChannel(handle.voice);
     voices[static_cast<size_t>(handle.voice)] = Voice{};
 }
 
 void AudioMixer::SetVolume(VoiceHandle handle, float volume) {
-    if (Owns(handle)) Mix_Volume(handle.voice, MixVolume(volume));
+    if (Owns(handle)) Mix().volume(handle.voice, MixVolume(volume));
 }
 
 VoiceHandle AudioMixer::PlayMusic(const std::shared_ptr<AudioClip>& clip, float volume) {
-    if (voices.empty() || !clip) return {};
+    if (!clip) return {};
+    OpenIfWaiting();
+    if (voices.empty()) return {};
     const VoiceHandle current = Music();
     if (voices[MUSIC_VOICE].clip == clip && IsPlaying(current)) {
         SetVolume(current, volume);
@@ -117,12 +133,12 @@ VoiceHandle AudioMixer::Music() const {
 
 void AudioMixer::SetMasterVolume(float volume) {
     masterVolume = Clamp01(volume);
-    if (!voices.empty()) Mix_MasterVolume(MixVolume(masterVolume));
+    if (!voices.empty()) Mix().masterVolume(MixVolume(masterVolume));
 }
 
 void AudioMixer::StopAll() {
     if (voices.empty()) return;
-    Mix_HaltChannel(-1);
+    Mix().haltChannel(-1);
     for (Voice& v : voices)
         v = Voice{};
 }
@@ -130,7 +146,7 @@ void AudioMixer::StopAll() {
 int AudioMixer::PlayingCount() const {
     int count = 0;
     for (int i = 0; i < static_cast<int>(voices.size()); ++i)
-        count += Mix_Playing(i) != 0;
+        count += Mix().playing(i) != 0;
     return count;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -64,6 +65,10 @@ private:
         // Keeps the samples alive while they may still be playing.
         std::shared_ptr<AudioClip> clip;
     };
+
+    // Set by a device that opens when the first sound plays; run (once) by the first Play or PlayMusic.
+    std::function<void()> openOnFirstSound;
+    void OpenIfWaiting();
 
     bool Owns(VoiceHandle handle) const;
     int PickEffectVoice() const;

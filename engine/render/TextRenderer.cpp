@@ -1,7 +1,6 @@
 #include "engine/render/TextRenderer.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +10,7 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/render/TextRendererTtf.h"
 
 namespace engine {
 namespace {
@@ -76,7 +76,7 @@ void AppendBytes(std::string& key, const void* data, size_t n) {
 
 struct TextRenderer::Impl {
     bool triedOpen = false;
-    bool ttfStarted = false;
+    const text_internal::TtfApi* ttf = nullptr;      // set once SDL_ttf is loaded and started
     std::map<std::pair<int, int>, TTF_Font*> fonts;  // (pixel size, outline)
     using Entry = std::pair<std::string, std::shared_ptr<Texture>>;
     std::list<Entry> lru;  // most recent first
@@ -84,11 +84,11 @@ struct TextRenderer::Impl {
 
     ~Impl() {
         CloseFonts();
-        if (ttfStarted) TTF_Quit();
+        if (ttf) ttf->quit();
     }
     void CloseFonts() {
         for (auto& [key, font] : fonts)
-            TTF_CloseFont(font);
+            ttf->closeFont(font);
         fonts.clear();
     }
 };
@@ -103,22 +103,24 @@ TextRenderer::~TextRenderer() = default;
 bool TextRenderer::HasFont() {
     if (impl_->triedOpen) return !activePath_.empty();
     impl_->triedOpen = true;
-    if (TTF_Init() != 0) {
-        Log::Error(std::string("TextRenderer: cannot start SDL_ttf (") + TTF_GetError() +
-                   "); text will not be drawn");
+    std::string error;
+    const text_internal::TtfApi* ttf = text_internal::LoadTtf(&error);
+    if (ttf && ttf->init() != 0) error = SDL_GetError();
+    if (!error.empty()) {
+        Log::Error("TextRenderer: cannot start SDL_ttf (" + error + "); text will not be drawn");
         return false;
     }
-    impl_->ttfStarted = true;
-    auto opens = [](const std::string& path) {
-        TTF_Font* f = TTF_OpenFont(path.c_str(), 16);
-        if (f) TTF_CloseFont(f);
+    impl_->ttf = ttf;
+    auto opens = [ttf](const std::string& path) {
+        TTF_Font* f = ttf->openFont(path.c_str(), 16);
+        if (f) ttf->closeFont(f);
         return f != nullptr;
     };
     if (opens(requestedPath_)) {
         activePath_ = requestedPath_;
         return true;
     }
-    std::string reason = TTF_GetError();
+    std::string reason = SDL_GetError();
     for (const char* fallback : FALLBACK_FONTS) {
         if (fallback != requestedPath_ && opens(fallback)) {
             activePath_ = fallback;
@@ -157,9 +159,9 @@ std::shared_ptr<Texture> TextRenderer::Render(std::string_view text, const TextS
         auto k = std::make_pair(px, outlinePx);
         if (auto it = impl_->fonts.find(k); it != impl_->fonts.end()) return it->second;
         if (impl_->fonts.size() >= MAX_OPEN_FONTS) impl_->CloseFonts();
-        TTF_Font* f = TTF_OpenFont(activePath_.c_str(), px);
+        TTF_Font* f = impl_->ttf->openFont(activePath_.c_str(), px);
         if (!f) return nullptr;
-        TTF_SetFontOutline(f, outlinePx);
+        impl_->ttf->setFontOutline(f, outlinePx);
         impl_->fonts[k] = f;
         return f;
     };
@@ -167,10 +169,11 @@ std::shared_ptr<Texture> TextRenderer::Render(std::string_view text, const TextS
     auto raster = [&](int outlinePx, Mask& out) {
         TTF_Font* f = font(size, outlinePx);
         if (!f) return false;
-        TTF_SetFontWrappedAlign(f, style.hAlign == HAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
-                                   : style.hAlign == HAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                                   : TTF_WRAPPED_ALIGN_CENTER);
-        return ToMask(TTF_RenderUTF8_Blended_Wrapped(f, utf8.c_str(), SDL_Color{255, 255, 255, 255}, 0), out);
+        impl_->ttf->setFontWrappedAlign(f, style.hAlign == HAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                                           : style.hAlign == HAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                           : TTF_WRAPPED_ALIGN_CENTER);
+        return ToMask(impl_->ttf->renderUtf8BlendedWrapped(f, utf8.c_str(), SDL_Color{255, 255, 255, 255}, 0),
+                      out);
     };
 
     std::shared_ptr<Texture> texture;
@@ -193,7 +196,7 @@ std::shared_ptr<Texture> TextRenderer::Render(std::string_view text, const TextS
                                             TextureSettings{FilterMode::Bilinear, WrapMode::Clamp, false});
         ++rasterCount_;
     } else {
-        Log::Error("TextRenderer: cannot render '" + utf8 + "' (" + TTF_GetError() + ")");
+        Log::Error("TextRenderer: cannot render '" + utf8 + "' (" + SDL_GetError() + ")");
     }
 
     // Failures are cached too, so a bad string logs once rather than every frame.

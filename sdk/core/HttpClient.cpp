@@ -1,8 +1,7 @@
 #include "sdk/core/HttpClient.h"
 
-#include <curl/curl.h>
-
 #include <atomic>
+#include <condition_variable>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "sdk/core/HttpClientCurl.h"
 
 namespace Brisko {
 namespace {
@@ -78,30 +78,32 @@ HttpResult Cancelled() {
 }  // namespace
 
 struct HttpClient::Impl : std::enable_shared_from_this<Impl> {
-    CURLM* multi = nullptr;
+    std::string library;
     std::atomic<long> timeoutMs{100000};
     std::mutex mutex;
+    std::condition_variable wakeUp;  // for the worker while it has no curl to poll with
     std::deque<Pending> incoming;
     bool stopping = false;
+    // Set once by the worker, under the mutex, when curl is loaded and running.
+    const http_internal::CurlApi* curl = nullptr;
+    CURLM* multi = nullptr;
     std::thread worker;
 
-    Impl() {
-        static std::once_flag curlInit;
-        std::call_once(curlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-        multi = curl_multi_init();
-    }
+    explicit Impl(std::string library) : library(std::move(library)) {}
     ~Impl() {
-        if (multi) curl_multi_cleanup(multi);
+        if (multi) curl->multiCleanup(multi);
     }
 
     void Wake() {
-        if (multi) curl_multi_wakeup(multi);
+        std::lock_guard lock(mutex);
+        if (multi) curl->multiWakeup(multi);
+        wakeUp.notify_all();
     }
 
     void Start(Pending pending, std::map<CURL*, std::unique_ptr<Active>>& active) {
         if (pending.token.IsCancellationRequested()) return Complete(pending.done, Cancelled());
         auto request = std::make_unique<Active>();
-        request->easy = multi ? curl_easy_init() : nullptr;
+        request->easy = curl->easyInit();
         if (!request->easy)
             return Complete(pending.done, Failure(HttpError::Transport, "the HTTP client could not start"));
         request->url = std::move(pending.url);
@@ -109,19 +111,22 @@ struct HttpClient::Impl : std::enable_shared_from_this<Impl> {
         request->done = std::move(pending.done);
         request->timeoutMs = timeoutMs.load();
 
+        // Through a pointer curl's compile-time option checks do not apply: every value below has the
+        // type its option takes (long, curl_off_t, char*, the write callback, void*).
         CURL* easy = request->easy;
-        curl_easy_setopt(easy, CURLOPT_URL, request->url.c_str());
-        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, request->timeoutMs);
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 50L);
+        auto set = curl->easySetopt;
+        set(easy, CURLOPT_URL, request->url.c_str());
+        set(easy, CURLOPT_HTTPGET, 1L);
+        set(easy, CURLOPT_NOSIGNAL, 1L);
+        set(easy, CURLOPT_TIMEOUT_MS, request->timeoutMs);
+        set(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        set(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        set(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        set(easy, CURLOPT_MAXREDIRS, 50L);
         // Refused from the announced length already, before a byte of the body is read.
-        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(MAX_BODY_BYTES));
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WriteBody);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, request.get());
+        set(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(MAX_BODY_BYTES));
+        set(easy, CURLOPT_WRITEFUNCTION, &WriteBody);
+        set(easy, CURLOPT_WRITEDATA, static_cast<void*>(request.get()));
 
         // Wake the worker at once instead of at its next poll.
         std::weak_ptr<Impl> self = weak_from_this();
@@ -129,8 +134,8 @@ struct HttpClient::Impl : std::enable_shared_from_this<Impl> {
             if (auto impl = self.lock()) impl->Wake();
         });
 
-        if (curl_multi_add_handle(multi, easy) != CURLM_OK) {
-            curl_easy_cleanup(easy);
+        if (curl->multiAddHandle(multi, easy) != CURLM_OK) {
+            curl->easyCleanup(easy);
             return Complete(request->done, Failure(HttpError::Transport, "the HTTP client could not start"));
         }
         active.emplace(easy, std::move(request));
@@ -141,12 +146,12 @@ struct HttpClient::Impl : std::enable_shared_from_this<Impl> {
         if (it == active.end()) return;
         std::unique_ptr<Active> request = std::move(it->second);
         active.erase(it);
-        curl_multi_remove_handle(multi, easy);
+        curl->multiRemoveHandle(multi, easy);
         request->registration.Reset();
 
         HttpResult result;
         if (code == CURLE_OK) {
-            curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &result.statusCode);
+            curl->easyGetinfo(easy, CURLINFO_RESPONSE_CODE, &result.statusCode);
             result.body = std::move(request->body);
         } else if (request->tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
             result = Failure(HttpError::Transport, TooLargeText());
@@ -155,9 +160,9 @@ struct HttpClient::Impl : std::enable_shared_from_this<Impl> {
                 Failure(HttpError::Timeout, "the request timed out after " + TimeoutText(request->timeoutMs));
         } else {
             // curl's generic text: its detailed buffer would name the host and port.
-            result = Failure(HttpError::Transport, curl_easy_strerror(code));
+            result = Failure(HttpError::Transport, curl->easyStrerror(code));
         }
-        curl_easy_cleanup(easy);
+        curl->easyCleanup(easy);
         Complete(request->done, std::move(result));
     }
 
@@ -165,13 +170,50 @@ struct HttpClient::Impl : std::enable_shared_from_this<Impl> {
         auto it = active.find(easy);
         std::unique_ptr<Active> request = std::move(it->second);
         active.erase(it);
-        curl_multi_remove_handle(multi, easy);
-        curl_easy_cleanup(easy);
+        curl->multiRemoveHandle(multi, easy);
+        curl->easyCleanup(easy);
         request->registration.Reset();
         Complete(request->done, Cancelled());
     }
 
+    // Loading curl here, not on the caller's thread, keeps it off the first frame's path.
     void Run() {
+        std::string error;
+        const http_internal::CurlApi* api = http_internal::LoadCurl(library, &error);
+        CURLM* created = api ? api->multiInit() : nullptr;
+        if (!created) {
+            if (api) error = "curl_multi_init failed";
+            return RunWithoutCurl("the HTTP client could not start: " + error);
+        }
+        {
+            std::lock_guard lock(mutex);
+            curl = api;
+            multi = created;
+        }
+        RunWithCurl();
+    }
+
+    void RunWithoutCurl(const std::string& why) {
+        for (;;) {
+            std::deque<Pending> fresh;
+            bool stop;
+            {
+                std::unique_lock lock(mutex);
+                wakeUp.wait(lock, [&] { return stopping || !incoming.empty(); });
+                fresh.swap(incoming);
+                stop = stopping;
+            }
+            // As with curl: what is still waiting when the client goes ends as cancelled.
+            for (Pending& pending : fresh)
+                Complete(pending.done, stop || pending.token.IsCancellationRequested()
+                                           ? Cancelled()
+                                           : Failure(HttpError::Transport, why));
+            if (stop) break;
+        }
+        CancelLate();
+    }
+
+    void RunWithCurl() {
         std::map<CURL*, std::unique_ptr<Active>> active;
         for (;;) {
             std::deque<Pending> fresh;
@@ -192,19 +234,23 @@ struct HttpClient::Impl : std::enable_shared_from_this<Impl> {
                 Abandon(active, easy);
 
             int running = 0;
-            curl_multi_perform(multi, &running);
+            curl->multiPerform(multi, &running);
             int left = 0;
-            while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+            while (CURLMsg* message = curl->multiInfoRead(multi, &left)) {
                 if (message->msg == CURLMSG_DONE) Finish(active, message->easy_handle, message->data.result);
             }
             // Returns early for socket activity, curl's own timers, or Wake().
-            curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+            curl->multiPoll(multi, nullptr, 0, 1000, nullptr);
         }
         std::vector<CURL*> remaining;
         for (auto& [easy, request] : active)
             remaining.push_back(easy);
         for (CURL* easy : remaining)
             Abandon(active, easy);
+        CancelLate();
+    }
+
+    void CancelLate() {
         std::deque<Pending> late;
         {
             std::lock_guard lock(mutex);
@@ -215,7 +261,8 @@ struct HttpClient::Impl : std::enable_shared_from_this<Impl> {
     }
 };
 
-HttpClient::HttpClient() : impl_(std::make_shared<Impl>()) {
+HttpClient::HttpClient(std::string curlLibrary) : impl_(std::make_shared<Impl>(std::move(curlLibrary))) {
+    http_internal::FinishLoadingBeforeExit();
     impl_->worker = std::thread([impl = impl_.get()] { impl->Run(); });
 }
 

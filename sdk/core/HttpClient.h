@@ -1,4 +1,5 @@
-// HTTP GET client on libcurl: one worker thread carries any number of requests at once.
+// HTTP GET client on libcurl: one worker thread carries any number of requests at once. libcurl is loaded
+// by that thread, on first use; when it cannot be, every request fails with a transport error saying why.
 // Only http and https; redirects are followed. Completion handlers run on the worker thread.
 // Bodies are capped at MAX_BODY_BYTES.
 #pragma once
@@ -32,7 +33,10 @@ public:
     // answer the SDK asks for is about a kilobyte.
     static constexpr std::size_t MAX_BODY_BYTES = 1 << 20;
 
-    HttpClient();
+    // Debian's soname. Named by tests of the path where it is missing or unusable.
+    static constexpr const char* CURL_LIBRARY = "libcurl.so.4";
+
+    explicit HttpClient(std::string curlLibrary = CURL_LIBRARY);
     // Requests still running end as cancelled; their handlers run before this returns.
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
@@ -120,6 +123,72 @@ TEST(AudioDevice, MixerDoesNothingWhileClosedAndForgetsVoicesOnClose) {
     ASSERT_TRUE(device.Open());
     EXPECT_FALSE(mixer.IsPlaying(handle));
     EXPECT_TRUE(mixer.IsPlaying(mixer.Play(clip)));
+}
+
+// A device set to open on the first sound loads and opens nothing until a clip is played, then opens as
+// Open would have, with the master volume set meanwhile; music and effects both count as a first sound.
+TEST(AudioDevice, OpeningOnTheFirstSoundWaitsForAClipToPlay) {
+    using Trigger = engine::VoiceHandle (*)(engine::AudioMixer&, const std::shared_ptr<engine::AudioClip>&);
+    const std::pair<const char*, Trigger> triggers[] = {
+        {"effect",
+         [](engine::AudioMixer& m, const std::shared_ptr<engine::AudioClip>& c) { return m.Play(c); }},
+        {"music",
+         [](engine::AudioMixer& m, const std::shared_ptr<engine::AudioClip>& c) { return m.PlayMusic(c); }},
+    };
+    TempDir dir;
+    const auto clip = engine::AudioClip::Load(dir.WriteTone("tone.wav", 2.0, 0.5));
+    ASSERT_NE(clip, nullptr);
+    for (const auto& [what, trigger] : triggers) {
+        SCOPED_TRACE(what);
+        engine::Log::Capture log;
+        engine::AudioDevice device;
+        engine::AudioMixer& mixer = device.Mixer();
+        ASSERT_TRUE(device.Open({.headless = true, .openOnFirstSound = true}));
+        EXPECT_FALSE(device.IsOpen());
+        EXPECT_TRUE(device.IsWaitingForFirstSound());
+        mixer.SetMasterVolume(0.25f);
+        EXPECT_FALSE(mixer.Play(nullptr).Valid());
+        EXPECT_FALSE(mixer.PlayMusic(nullptr).Valid());
+        EXPECT_TRUE(device.IsWaitingForFirstSound()) << "no clip, no sound: nothing to open for";
+        EXPECT_TRUE(log.Messages(engine::LogType::Log).empty());
+
+        const engine::VoiceHandle handle = trigger(mixer, clip);
+        EXPECT_TRUE(device.IsOpen());
+        EXPECT_FALSE(device.IsWaitingForFirstSound());
+        EXPECT_EQ(device.Driver(), "dummy");
+        EXPECT_TRUE(mixer.IsPlaying(handle));
+        EXPECT_FLOAT_EQ(mixer.MasterVolume(), 0.25f);
+        EXPECT_EQ(log.Messages(engine::LogType::Log).size(), 1u);
+        EXPECT_TRUE(log.Messages(engine::LogType::Error).empty());
+    }
+}
+
+TEST(AudioDevice, AWaitingDeviceClosedOrBlockedNeverOpensLater) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    TempDir dir;
+    const auto clip = engine::AudioClip::Load(dir.WriteTone("tone.wav", 1.0, 0.5));
+    ASSERT_NE(clip, nullptr);
+    {
+        engine::AudioDevice waiting;
+        ASSERT_TRUE(waiting.Open({.openOnFirstSound = true}));
+        waiting.Close();
+        EXPECT_FALSE(waiting.IsWaitingForFirstSound());
+        EXPECT_FALSE(waiting.Mixer().Play(clip).Valid());
+        EXPECT_FALSE(waiting.IsOpen());
+        // Waiting held nothing: another device opens meanwhile.
+        engine::AudioDevice other;
+        EXPECT_TRUE(other.Open());
+    }
+    // Another device open when the first sound comes: one error, no retry on every later sound.
+    engine::AudioDevice open;
+    engine::AudioDevice waiting;
+    ASSERT_TRUE(open.Open());
+    ASSERT_TRUE(waiting.Open({.openOnFirstSound = true}));
+    engine::Log::Capture log;
+    EXPECT_FALSE(waiting.Mixer().Play(clip).Valid());
+    EXPECT_FALSE(waiting.Mixer().Play(clip).Valid());
+    EXPECT_FALSE(waiting.IsOpen());
+    EXPECT_EQ(log.Messages(engine::LogType::Error).size(), 1u);
 }
 
 }  // namespace

@@ -1,0 +1,37 @@
+#include "engine/render/TextRendererTtf.h"
+
+#include <memory>
+
+#include "engine/core/SharedLibrary.h"
+
+namespace engine::text_internal {
+
+const TtfApi* LoadTtf(std::string* error) {
+    struct Loaded {
+        std::unique_ptr<TtfApi> api;
+        std::string error;
+    };
+    // Never destroyed: a renderer may still close its fonts during static teardown.
+    static const Loaded* loaded = [] {
+        auto* result = new Loaded();
+        auto api = std::make_unique<TtfApi>();
+        SymbolBinder bind;
+        bind.Library("libSDL2_ttf-2.0.so.0")
+            .Bind(api->init, "TTF_Init")
+            .Bind(api->quit, "TTF_Quit")
+            .Bind(api->openFont, "TTF_OpenFont")
+            .Bind(api->closeFont, "TTF_CloseFont")
+            .Bind(api->setFontOutline, "TTF_SetFontOutline")
+            .Bind(api->setFontWrappedAlign, "TTF_SetFontWrappedAlign")
+            .Bind(api->renderUtf8BlendedWrapped, "TTF_RenderUTF8_Blended_Wrapped");
+        if (bind.Ok())
+            result->api = std::move(api);
+        else
+            result->error = bind.Error();
+        return result;
+    }();
+    if (!loaded->api && error) *error = loaded->error;
+    return loaded->api.get();
+}
+
+}  // namespace engine::text_internal

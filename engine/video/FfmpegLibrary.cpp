@@ -1,0 +1,77 @@
+#include "engine/video/FfmpegLibrary.h"
+
+#include "engine/core/SharedLibrary.h"
+
+namespace engine::video_internal {
+
+FfmpegLibraries CompiledFfmpegLibraries() {
+    auto soname = [](const char* base, int major) {
+        return std::string(base) + ".so." + std::to_string(major);
+    };
+    return {soname("libavutil", LIBAVUTIL_VERSION_MAJOR), soname("libavcodec", LIBAVCODEC_VERSION_MAJOR),
+            soname("libavformat", LIBAVFORMAT_VERSION_MAJOR), soname("libswscale", LIBSWSCALE_VERSION_MAJOR)};
+}
+
+std::unique_ptr<FfmpegApi> LoadFfmpeg(const FfmpegLibraries& libraries, std::string* error) {
+    auto api = std::make_unique<FfmpegApi>();
+    SymbolBinder bind;
+    bind.Library(libraries.avutil)
+        .Bind(api->logSetLevel, "av_log_set_level")
+        .Bind(api->errorString, "av_strerror")
+        .Bind(api->dictSet, "av_dict_set")
+        .Bind(api->dictFree, "av_dict_free")
+        .Bind(api->frameAlloc, "av_frame_alloc")
+        .Bind(api->frameFree, "av_frame_free")
+        .Bind(api->frameUnref, "av_frame_unref")
+        .Bind(api->frameMoveRef, "av_frame_move_ref")
+        .Bind(api->frameGetBuffer, "av_frame_get_buffer")
+        .Bind(api->pixFmtDescGet, "av_pix_fmt_desc_get");
+    bind.Library(libraries.avcodec)
+        .Bind(api->packetAlloc, "av_packet_alloc")
+        .Bind(api->packetFree, "av_packet_free")
+        .Bind(api->packetUnref, "av_packet_unref")
+        .Bind(api->codecAllocContext, "avcodec_alloc_context3")
+        .Bind(api->codecFreeContext, "avcodec_free_context")
+        .Bind(api->codecParametersToContext, "avcodec_parameters_to_context")
+        .Bind(api->codecOpen, "avcodec_open2")
+        .Bind(api->codecSendPacket, "avcodec_send_packet")
+        .Bind(api->codecReceiveFrame, "avcodec_receive_frame")
+        .Bind(api->codecFlushBuffers, "avcodec_flush_buffers");
+    bind.Library(libraries.avformat)
+        .Bind(api->formatOpenInput, "avformat_open_input")
+        .Bind(api->formatCloseInput, "avformat_close_input")
+        .Bind(api->formatFindStreamInfo, "avformat_find_stream_info")
+        .Bind(api->findBestStream, "av_find_best_stream")
+        .Bind(api->guessFrameRate, "av_guess_frame_rate")
+        .Bind(api->readFrame, "av_read_frame")
+        .Bind(api->seekFrame, "av_seek_frame");
+    bind.Library(libraries.swscale)
+        .Bind(api->swsGetCachedContext, "sws_getCachedContext")
+        .Bind(api->swsFreeContext, "sws_freeContext")
+        .Bind(api->swsIsSupportedInput, "sws_isSupportedInput")
+        .Bind(api->swsScale, "sws_scale");
+    if (!bind.Ok()) {
+        if (error) *error = bind.Error();
+        return nullptr;
+    }
+    return api;
+}
+
+const FfmpegApi* Ffmpeg(std::string* error) {
+    struct Loaded {
+        std::unique_ptr<FfmpegApi> api;
+        std::string error;
+    };
+    // Never destroyed: a decoder may still be closed during static teardown.
+    static const Loaded* loaded = [] {
+        auto* result = new Loaded();
+        result->api = LoadFfmpeg(CompiledFfmpegLibraries(), &result->error);
+        // The library's own console chatter would repeat, less clearly, what our errors say.
+        if (result->api) result->api->logSetLevel(AV_LOG_QUIET);
+        return result;
+    }();
+    if (!loaded->api && error) *error = loaded->error;
+    return loaded->api.get();
+}
+
+}  // namespace engine::video_internal

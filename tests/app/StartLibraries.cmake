@@ -1,0 +1,44 @@
+# The libraries the program opens when first used (libcurl, FFmpeg, SDL_mixer, SDL_ttf) are neither linked
+# nor loaded by a headless start to the first frame; a run that plays sound and asks for its settings
+# does load the mixer and libcurl, when it needs them.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+set(lazy "libcurl\\.so|libavformat\\.so|libavcodec\\.so|libswscale\\.so|libavutil\\.so|libSDL2_mixer|libSDL2_ttf")
+
+execute_process(COMMAND ldd ${TRAILTOWN} RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "ldd failed: ${rc}")
+endif()
+string(REGEX MATCHALL "(${lazy})[^ \n]*" linked "${out}")
+list(REMOVE_DUPLICATES linked)
+if(linked)
+  message(FATAL_ERROR "linked, so loaded at every start: ${linked}")
+endif()
+
+# The loader's own account of every file it maps (stderr), with the program's lines.
+function(loaded_files frames data out)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env LD_DEBUG=files
+                          ${TRAILTOWN} --headless --frames ${frames} --seed 1 --data-dir ${data}
+                  RESULT_VARIABLE rc ERROR_VARIABLE err TIMEOUT 120)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "headless run of ${frames} frames failed: ${rc}")
+  endif()
+  set(${out} "${err}" PARENT_SCOPE)
+endfunction()
+
+loaded_files(1 ${WORK}/first-frame first)
+string(REGEX MATCHALL "file=(${lazy})[^ ]*" early "${first}")
+if(early)
+  message(FATAL_ERROR "loaded before the first frame was done: ${early}")
+endif()
+
+# Into the game, where sounds play and the settings are fetched.
+loaded_files(420 ${WORK}/game game)
+foreach(library libSDL2_mixer libcurl)
+  if(NOT game MATCHES "file=${library}[^ ]* \\[0\\];  dynamically loaded by")
+    message(FATAL_ERROR "${library} was never loaded in a run that needs it")
+  endif()
+endforeach()
+if(NOT game MATCHES "audio: dummy driver")
+  message(FATAL_ERROR "the headless run never opened its (silent) audio device")
+endif()

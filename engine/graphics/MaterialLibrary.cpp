@@ -2,6 +2,7 @@
 
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/core/ColorText.h"
 #include "engine/core/Content.h"
@@ -71,6 +72,7 @@ bool MaterialLibrary::Parse(const std::string& text, const std::string& file, Ma
     };
     nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) return fail("/", "not a JSON object");
+    std::optional<bool> transparent, background;
     for (auto it = j.begin(); it != j.end(); ++it) {
         const std::string& k = it.key();
         const auto& v = it.value();
@@ -86,11 +88,11 @@ bool MaterialLibrary::Parse(const std::string& text, const std::string& file, Ma
                 return fail("/" + k, "expected [x, y]");
             Vector2 s{v[0].get<float>(), v[1].get<float>()};
             (k == "textureScale" ? m.textureScale : m.textureOffset) = s;
-        } else if (k == "lit" || k == "transparent" || k == "twoSided") {
+        } else if (k == "lit" || k == "transparent" || k == "background" || k == "twoSided") {
             if (!v.is_boolean()) return fail("/" + k, "expected true or false");
             if (k == "lit") m.lit = v;
-            if (k == "transparent")
-                m.surface = v.get<bool>() ? SurfaceType::Transparent : SurfaceType::Opaque;
+            if (k == "transparent") transparent = v;
+            if (k == "background") background = v;
             if (k == "twoSided") m.twoSided = v;
         } else if (k == "sortOrder") {
             if (!v.is_number_integer()) return fail("/sortOrder", "expected an integer");
@@ -99,6 +101,12 @@ bool MaterialLibrary::Parse(const std::string& text, const std::string& file, Ma
             return fail("/" + k, "unknown member");
         }
     }
+    if (transparent.value_or(false) && background.value_or(false))
+        return fail("/background", "a material is either transparent or background, not both");
+    if (transparent || background)
+        m.surface = background.value_or(false)    ? SurfaceType::Background
+                    : transparent.value_or(false) ? SurfaceType::Transparent
+                                                  : SurfaceType::Opaque;
     return true;
 }
 

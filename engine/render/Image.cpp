@@ -47,6 +47,23 @@ void Image::FlipVertically() {
     }
 }
 
+ImageRect VisibleBounds(const Image& image) {
+    if (image.Empty()) return {};
+    if (image.channels != 4) return {0, 0, image.width, image.height};
+    int left = image.width, right = -1, top = image.height, bottom = -1;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if (image.At(x, y)[3] == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = y;
+        }
+    }
+    if (right < 0) return {};
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
 Image HalfSize(const Image& image) {
     if (image.Empty()) return Image(0, 0, image.channels);
     Image half(std::max(image.width / 2, 1), std::max(image.height / 2, 1), image.channels);

@@ -27,6 +27,16 @@ struct Image {
     void FlipVertically();
 };
 
+// A block of whole pixels; y counts rows from the top.
+struct ImageRect {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const ImageRect&) const = default;
+};
+
+// The smallest block holding every pixel that is not fully transparent (empty if none is). Images
+// without alpha are opaque: the whole image.
+ImageRect VisibleBounds(const Image& image);
+
 // The next mip level: half the size (at least 1x1), each pixel the rounded mean of the 2x2 block
 // above it (of the pixels that exist, at an odd edge). Any channel count.
 Image HalfSize(const Image& image);

@@ -12,6 +12,10 @@ namespace engine {
 enum class SurfaceType {
     Opaque,       // depth-written, drawn front to back
     Transparent,  // alpha-blended over the opaque pass, drawn back to front, no depth writes
+    // Drawn before everything else, in submission order, with neither depth test nor depth writes:
+    // for ground that nothing in the scene lies under. A software rasteriser fills such a surface
+    // several times faster than a depth-tested one.
+    Background,
 };
 
 struct Material {

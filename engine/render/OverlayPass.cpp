@@ -78,6 +78,14 @@ bool WholePixels(float v) {
     return v == std::floor(v);
 }
 
+// A whole texture drawn one texel to a pixel on whole pixels, unrotated and with plain edges.
+bool IsWholeImage(const OverlayQuad& q) {
+    return q.texture && q.cornerRadius <= 0 && q.softness <= 0 && q.rotation == 0 &&
+           q.uv == Rect{0, 0, 1, 1} && WholePixels(q.rect.x) && WholePixels(q.rect.y) &&
+           q.rect.width == static_cast<float>(q.texture->Width()) &&
+           q.rect.height == static_cast<float>(q.texture->Height());
+}
+
 uint8_t ToByte(float v) {
     return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
@@ -128,8 +136,27 @@ void OverlayPass::Begin() {
     runs_.clear();
 }
 
-void OverlayPass::Add(const OverlayQuad& q) {
-    if (q.rect.width <= 0 || q.rect.height <= 0 || q.color.a <= 0) return;
+void OverlayPass::Add(const OverlayQuad& in) {
+    if (in.rect.width <= 0 || in.rect.height <= 0 || in.color.a <= 0) return;
+    OverlayQuad cut;
+    const OverlayQuad* quad = &in;
+    if (IsWholeImage(in)) {
+        // Text images are mostly clear round the glyphs; a software rasteriser blends every pixel a
+        // quad covers, so the quad shrinks to the visible texels, which keeps each pixel as it was.
+        const ImageRect v = in.texture->VisibleBounds();
+        if (v.width == 0) return;
+        const float w = static_cast<float>(in.texture->Width()), h = static_cast<float>(in.texture->Height());
+        if (v.width < in.texture->Width() || v.height < in.texture->Height()) {
+            cut = in;
+            const int below = in.texture->Height() - (v.y + v.height);  // rows under the visible block
+            cut.rect = {in.rect.x + static_cast<float>(v.x), in.rect.y + static_cast<float>(below),
+                        static_cast<float>(v.width), static_cast<float>(v.height)};
+            cut.uv = {static_cast<float>(v.x) / w, static_cast<float>(below) / h,
+                      static_cast<float>(v.width) / w, static_cast<float>(v.height) / h};
+            quad = &cut;
+        }
+    }
+    const OverlayQuad& q = *quad;
     const float hw = q.rect.width * 0.5f, hh = q.rect.height * 0.5f;
     const float softness = std::max(q.softness, 0.0f);
     const Kind kind = !q.texture ? Kind::Shape

@@ -1,8 +1,9 @@
 // The frame API over a GraphicsDevice:
 //   BeginFrame(clear) -> SetCamera / SetLighting -> Submit(mesh, material, model) ... and overlay calls
 //   -> EndFrame() -> device.Present().
-// EndFrame uploads what changed, draws opaque submissions grouped by mesh and state and front to back
-// within each group, transparent ones back to front, then the 2D overlay in call order. Submissions
+// EndFrame uploads what changed, draws background submissions in submission order (no depth), opaque
+// ones grouped by mesh and state and front to back within each group, transparent ones back to front,
+// then the 2D overlay in call order. Submissions
 // of the same mesh and state go to the GPU as instances of one draw call. The overlay works in pixels with
 // the origin at the bottom-left and y up, like screen points elsewhere in the engine. Headless: nothing is
 // uploaded or drawn, but text is still measured so that layout matches the windowed game. Meshes passed to

@@ -68,7 +68,7 @@ void ScenePass::Add(const Mesh& mesh, const Material& material, const Matrix4x4&
     in.textureST[3] = material.textureOffset.y;
     in.lit = material.lit ? 1.0f : 0.0f;
     d.twoSided = material.twoSided;
-    d.transparent = material.surface == SurfaceType::Transparent;
+    d.surface = material.surface;
     d.mirrored = det < 0;
     d.sortOrder = material.sortOrder;
     d.centre = model.MultiplyPoint3x4(mesh.LocalBounds().Center());
@@ -81,7 +81,7 @@ void ScenePass::AssignStates() {
     if (!instancing_) return;  // each keeps its own index
     auto key = [this](uint32_t i) {
         const SceneDraw& d = draws_[i];
-        return std::make_tuple(d.mesh, d.texture.get(), d.twoSided, d.mirrored, d.transparent, d.sortOrder);
+        return std::make_tuple(d.mesh, d.texture.get(), d.twoSided, d.mirrored, d.surface, d.sortOrder);
     };
     std::vector<uint32_t>& byKey = opaque_;  // scratch until the passes are sorted
     byKey = valid_;
@@ -111,10 +111,19 @@ void ScenePass::Draw(const Matrix4x4& view, const Matrix4x4& projection, const L
         valid_.push_back(i);
     }
     AssignStates();
+    background_.clear();
     opaque_.clear();
     transparent_.clear();
-    for (uint32_t i : valid_)
-        (draws_[i].transparent ? transparent_ : opaque_).push_back(i);
+    for (uint32_t i : valid_) {
+        const SurfaceType s = draws_[i].surface;
+        (s == SurfaceType::Transparent  ? transparent_
+         : s == SurfaceType::Background ? background_
+                                        : opaque_)
+            .push_back(i);
+    }
+    // Background: in submission order, so that the later of two overlapping layers shows.
+    std::stable_sort(background_.begin(), background_.end(),
+                     [this](uint32_t a, uint32_t b) { return draws_[a].sortOrder < draws_[b].sortOrder; });
     // Opaque: by state, then front to back, so what is near fills first within each call (without
     // instancing, simply front to back).
     std::stable_sort(opaque_.begin(), opaque_.end(), [this](uint32_t a, uint32_t b) {
@@ -128,9 +137,9 @@ void ScenePass::Draw(const Matrix4x4& view, const Matrix4x4& projection, const L
         return x.sortOrder != y.sortOrder ? x.sortOrder < y.sortOrder : x.depth > y.depth;
     });
 
-    // Every instance of the frame goes into one stream, opaque then transparent, in drawing order.
+    // Every instance of the frame goes into one stream, in drawing order.
     instances_.clear();
-    for (const auto* list : {&opaque_, &transparent_})
+    for (const auto* list : {&background_, &opaque_, &transparent_})
         for (uint32_t i : *list)
             instances_.push_back(draws_[i].instance);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
@@ -211,6 +220,12 @@ void ScenePass::Draw(const Matrix4x4& view, const Matrix4x4& projection, const L
     };
 
     glDisable(GL_BLEND);
+    if (!background_.empty()) {
+        glDisable(GL_DEPTH_TEST);
+        glDepthMask(GL_FALSE);
+        drawList(background_);
+        glEnable(GL_DEPTH_TEST);
+    }
     glDepthMask(GL_TRUE);
     drawList(opaque_);
 

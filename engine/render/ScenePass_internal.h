@@ -1,7 +1,8 @@
 // The 3D pass: collects submissions, uploads what changed, sorts them and draws them with the lit
 // shader. Submissions that share a mesh and render state are drawn as instances of one call: opaque
 // ones are grouped by state (first seen first) and then ordered front to back within the group;
-// transparent ones keep their back-to-front order, so only neighbours in that order are joined.
+// background and transparent ones keep their order (submission, back to front), so only neighbours
+// in that order are joined.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -35,7 +36,7 @@ private:
         std::shared_ptr<Texture> texture;
         InstanceData instance;
         bool twoSided;
-        bool transparent;
+        SurfaceType surface;
         bool mirrored;  // the model matrix turns triangles over
         int sortOrder;
         Vector3 centre;  // of the mesh's bounds, in the world
@@ -51,6 +52,7 @@ private:
     bool instancing_ = true;
     std::vector<SceneDraw> draws_;
     std::vector<uint32_t> valid_;
+    std::vector<uint32_t> background_;
     std::vector<uint32_t> opaque_;
     std::vector<uint32_t> transparent_;
     std::vector<InstanceData> instances_;

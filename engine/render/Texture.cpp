@@ -71,6 +71,14 @@ Texture::~Texture() {
     render_internal::QueueDelete(render_internal::GpuKind::Texture, gpu_.name, gpu_.generation);
 }
 
+const ImageRect& Texture::VisibleBounds() const {
+    if (visibleVersion_ != version_) {
+        visible_ = engine::VisibleBounds(image_);
+        visibleVersion_ = version_;
+    }
+    return visible_;
+}
+
 void Texture::SetImage(Image image) {
     if (!IsUsable(image)) {
         Log::Error("Texture: SetImage needs RGBA pixels; keeping the old image");

@@ -42,6 +42,9 @@ public:
     const TextureSettings& Settings() const { return settings_; }
     bool IsFallback() const { return fallback_; }
 
+    // Of the image, worked out once per version: what a draw of the whole texture can be cut to.
+    const ImageRect& VisibleBounds() const;
+
     void SetImage(Image image);
     void SetSettings(TextureSettings settings);
     uint64_t Version() const { return version_; }
@@ -62,6 +65,8 @@ private:
     bool fallback_;
     uint64_t version_;
     mutable GpuState gpu_;
+    mutable ImageRect visible_;
+    mutable uint64_t visibleVersion_ = 0;
 };
 
 }  // namespace engine

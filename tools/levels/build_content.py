@@ -25,6 +25,7 @@ DARK = {"Blue": "#1B4F9C", "Red": "#A83232", "Orange": "#B86A25", "Pink": "#A847
 NEUTRAL = "#D8DEE6"
 LEVEL_SLOTS = 22  # the list wraps to index 21, so it must hold at least 22 entries
 ROAD_TOP = 0.01
+DISC_SEGMENTS = 24  # pads and rings up to 1.5 across: their edges stay within a third of a pixel of round
 CROWD_Y = 0.02
 
 
@@ -59,8 +60,9 @@ def materials():
         "RoadLine": {"color": "#F4F1EA", "lit": False},
         "BlobShadow": {"color": [0, 0, 0, 0.3], "texture": "glow", "lit": False, "transparent": True,
                        "sortOrder": -1},
-        "Roof2": {"color": "#7D8B96"},
-        "Roof3": {"color": "#9C7B62"},
+        # Roofs draw before the walls, so the walls' tops under them fail the depth test early.
+        "Roof2": {"color": "#7D8B96", "sortOrder": -1},
+        "Roof3": {"color": "#9C7B62", "sortOrder": -1},
         "TreeLight": {"color": "#58A648"},
         "Window": {"color": "#7FA7C9"},
         "ParkingP": {"color": "#FFFFFF", "texture": "materials/icons/parking-p.png", "lit": False,
@@ -69,15 +71,16 @@ def materials():
         "Grass": {"color": "#6FBF5A"},
         "GrassDark": {"color": "#4E9A3E"},
         "Building": {"color": "#F4EDE1"},
-        "Roof": {"color": "#B86A58"},
+        "Roof": {"color": "#B86A58", "sortOrder": -1},
         "Tree": {"color": "#3E8E41"},
         "Trunk": {"color": "#8A5A3C"},
         "Marker": {"color": "#FFFFFF", "texture": "circle", "lit": False, "transparent": True, "sortOrder": -2},
         "Spark": {"color": "#FFF4C2", "lit": False},
         "Coin": {"color": "#F2C94C"},
         "Hint": {"color": "#FFFFFF", "lit": False, "transparent": True},
-        "Environment0": {"color": "#5FAE4E"},
-        "Environment1": {"color": "#8FBF6A"},
+        # The meadow round the board: drawn first and without depth, since nothing lies under it.
+        "Environment0": {"color": "#5FAE4E", "background": True},
+        "Environment1": {"color": "#8FBF6A", "background": True},
         "RoadVariant0": {"color": "#B9B1A6"},
         "RoadVariant1": {"color": "#A9A39A"},
         "RoadVariant2": {"color": "#C2B8A3"},
@@ -133,6 +136,22 @@ def visual(name, mesh, material, position=None, scale=None, rotation=None, shado
 
 def ref(i):
     return {"ref": i}
+
+
+def glow(name, material, position, diameter_x, diameter_z=None):
+    """A round glow or shadow: a square, since its texture is clear outside the circle and two
+    triangles rasterise faster than a disc's thin ones (a Plane is 10 x 10)."""
+    return visual(name, "Plane", material, position, [diameter_x / 10, 1, (diameter_z or diameter_x) / 10])
+
+
+def top_face(name, material, x0, x1, z0, z1, y):
+    """The upward face of a box spanning x0..x1, z0..z1 at height y (a Plane is 10 x 10)."""
+    return visual(name, "Plane", material, [(x0 + x1) / 2, y, (z0 + z1) / 2], [(x1 - x0) / 10, 1, (z1 - z0) / 10])
+
+
+def front_face(name, material, x0, x1, y0, y1, z):
+    """The face of a box towards the camera (-z) spanning x0..x1, y0..y1 at z."""
+    return visual(name, "Quad", material, [(x0 + x1) / 2, (y0 + y1) / 2, z], [x1 - x0, y1 - y0, 1])
 
 
 def tpl(name):
@@ -233,9 +252,9 @@ def paint_point(c, x, z, name="PaintPoint", oid=None):
     o = obj(name, tag="Paint", position=[x, 0, z], components=[
         {"type": "colorPoint_Manager", "colorType": c, "splash": ref(sid)},
         {"type": "BoxCollider", "isTrigger": True, "center": [0, 0.1, 0], "size": [1.4, 0.2, 1.4]}],
-        children=[visual("Glow", "Disc", "Paint_" + c, [0, 0.015, 0], [2.4, 1, 2.4]),
-                  visual("Rim", "Disc", "Dark_" + c, [0, 0.02, 0], [1.35, 1, 1.35]),
-                  visual("Pad", "Disc", "Pad_" + c, [0, 0.025, 0], [1.15, 1, 1.15]),
+        children=[glow("Glow", "Paint_" + c, [0, 0.015, 0], 2.4),
+                  visual("Rim", "Disc", "Dark_" + c, [0, 0.02, 0], [1.35, 1, 1.35], segments=DISC_SEGMENTS),
+                  visual("Pad", "Disc", "Pad_" + c, [0, 0.025, 0], [1.15, 1, 1.15], segments=DISC_SEGMENTS),
                   visual("Symbol", "Plane", "Symbol_" + c, [0, 0.03, 0], [0.06, 1, 0.06]),
                   obj("Splash", id=sid, position=[0, 0.1, 0], components=[particles(
                       MAIN[c], playOnAwake=False, burstCount=40, startLifetime=0.7, startSpeed=3.5,
@@ -273,8 +292,8 @@ SEATS = [(-0.18, 0.04), (0.18, 0.04), (-0.18, -0.34), (0.18, -0.34)]
 
 def passenger(i, c, x, z):
     return obj("Passenger%d" % i, id="pass%d" % i, position=[x, 0.07, z], children=[
-        visual("Torso", "Capsule", "Figure_" + c, [0, 0.08, 0], [0.14, 0.07, 0.12]),
-        visual("Head", "Sphere", "Skin", [0, 0.21, 0], [0.13, 0.13, 0.13])])
+        visual("Torso", "Capsule", "Figure_" + c, [0, 0.08, 0], [0.14, 0.07, 0.12], segments=6),
+        visual("Head", "Sphere", "Skin", [0, 0.21, 0], [0.13, 0.13, 0.13], segments=6)])
 
 
 def car_template_name(c, path="Linear", speed=CAR_SPEED):
@@ -292,21 +311,22 @@ def car_template(c, path="Linear", speed=CAR_SPEED):
     g = CAR_GROUND
     wheels = []
     for i, (x, z) in enumerate([(-0.42, 0.48), (0.42, 0.48), (-0.42, -0.48), (0.42, -0.48)]):
-        wheels.append(visual("Wheel%d" % i, "Cylinder", "Tyre", [x, g + 0.13, z], [0.26, 0.06, 0.26], [0, 0, 90]))
+        wheels.append(visual("Wheel%d" % i, "Cylinder", "Tyre", [x, g + 0.13, z], [0.26, 0.06, 0.26], [0, 0, 90],
+                             segments=10))
         wheels.append(visual("Hub%d" % i, "Cylinder", "Hub", [x * 1.04, g + 0.13, z], [0.12, 0.065, 0.12],
-                             [0, 0, 90]))
+                             [0, 0, 90], segments=8))
     body = [
-        visual("Shadow", "Disc", "BlobShadow", [0, g + 0.004, 0], [1.3, 1, 1.9]),
+        glow("Shadow", "BlobShadow", [0, g + 0.004, 0], 1.3, 1.9),
         visual("Body", "RoundedCube", "Figure_" + c, [0, g + 0.23, 0], [0.86, 0.26, 1.5], shadow=True),
         visual("Skirt", "Cube", "Dark_" + c, [0, g + 0.12, 0], [0.88, 0.05, 1.42]),
-        visual("Bonnet", "RoundedCube", "Figure_" + c, [0, g + 0.39, 0.5], [0.8, 0.1, 0.42]),
-        visual("Boot", "RoundedCube", "Figure_" + c, [0, g + 0.39, -0.6], [0.8, 0.1, 0.26]),
+        visual("Bonnet", "RoundedCube", "Figure_" + c, [0, g + 0.39, 0.5], [0.8, 0.1, 0.42], segments=2),
+        visual("Boot", "RoundedCube", "Figure_" + c, [0, g + 0.39, -0.6], [0.8, 0.1, 0.26], segments=2),
         visual("Floor", "Cube", "Dark_" + c, [0, g + 0.37, -0.15], [0.74, 0.02, 0.74]),
         visual("Windscreen", "Cube", "Windscreen", [0, g + 0.5, 0.27], [0.74, 0.2, 0.05], [-25, 0, 0]),
         visual("ScreenFrame", "Cube", "Dark_" + c, [0, g + 0.59, 0.23], [0.78, 0.035, 0.06], [-25, 0, 0]),
         visual("Symbol", "Plane", "Symbol_" + c, [0, g + 0.446, 0.5], [0.032, 1, 0.032]),
-        visual("LightL", "Sphere", "Spark", [-0.28, g + 0.28, 0.74], [0.12, 0.08, 0.05]),
-        visual("LightR", "Sphere", "Spark", [0.28, g + 0.28, 0.74], [0.12, 0.08, 0.05]),
+        visual("LightL", "Sphere", "Spark", [-0.28, g + 0.28, 0.74], [0.12, 0.08, 0.05], segments=6),
+        visual("LightR", "Sphere", "Spark", [0.28, g + 0.28, 0.74], [0.12, 0.08, 0.05], segments=6),
     ]
     passengers = [passenger(i, c, x, z) for i, (x, z) in enumerate(SEATS)]
     # The trigger reports the finish and other cars; the body has no gravity until a crash.
@@ -337,7 +357,7 @@ def finish_area(i, x, z, w, d):
     flags = []
     for k, t in enumerate((-length / 2 - 0.15, length / 2 + 0.15)):
         fx, fz = (x, z + t) if along_z else (x + t, z)
-        flags += [visual("Pole%d" % k, "Cylinder", "Hub", [fx, 0.45, fz], [0.06, 0.45, 0.06]),
+        flags += [visual("Pole%d" % k, "Cylinder", "Hub", [fx, 0.45, fz], [0.06, 0.45, 0.06], segments=6),
                   visual("Flag%d" % k, "Cube", "FinishDark", [fx, 0.78, fz], [0.02, 0.24, 0.34] if along_z else
                          [0.34, 0.24, 0.02])]
     return obj("Finish%d" % i, tag="Finish", position=[0, 0, 0], components=[
@@ -347,6 +367,9 @@ def finish_area(i, x, z, w, d):
 
 EXIT_Z = (9.5, 12.9)  # the road beyond the board's top edge, where the cars wait and leave
 EXIT_HALF_WIDTH = 7.4
+BOARD_HALF_WIDTH, BOARD_HALF_DEPTH = 6.0, 9.5
+BOARD_KERB_HALF_WIDTH, BOARD_KERB_HALF_DEPTH = 6.3, 9.8
+KERB_Y = (-0.52, -0.05)  # the kerb's bottom and top, just below the board's top
 
 
 def exit_road():
@@ -355,11 +378,22 @@ def exit_road():
     lines = [visual("Line%d" % k, "Cube", "RoadLine", [x, ROAD_TOP + 0.002, zc + 0.1], [0.7, 0.004, 0.08])
              for k, x in enumerate(v * 1.6 for v in range(-4, 5))]
     # Solid so that a wrecked car and its ragdolls land on it; untagged, so trails cannot use it.
-    surface = visual("Surface", "Cube", "Road", [0, ROAD_TOP - 0.25, zc], [2 * EXIT_HALF_WIDTH, 0.5, depth])
-    surface["components"].insert(0, {"type": "BoxCollider"})
-    return obj("ExitRoad", children=[
-        visual("Kerb", "Cube", "RoadEdge", [0, -0.3, zc], [2 * EXIT_HALF_WIDTH + 0.2, 0.5, depth + 0.3]),
-        surface, obj("Lines", children=lines)])
+    surface = obj("Surface", position=[0, ROAD_TOP - 0.25, zc], scale=[2 * EXIT_HALF_WIDTH, 0.5, depth],
+                  components=[{"type": "BoxCollider"}])
+    # Only the faces that can show: the board's grass is the frame's clear and hides nothing below it
+    # (see scene()), so whatever lies under the board's top is left out.
+    w, k = EXIT_HALF_WIDTH, EXIT_HALF_WIDTH + 0.1
+    kerb_z0, kerb_z1, kerb_y0, kerb_y1 = z0 - 0.15, z1 + 0.15, -0.55, -0.05
+    bx, _ = behind_board_edge(BOARD_HALF_WIDTH, z0, kerb_y1)  # nearer the middle, the board hides it
+    faces = [visual("Top", "Cube", "Road", [0, ROAD_TOP / 2, zc], [2 * w, ROAD_TOP, depth])]
+    for side in (-1, 1):
+        xs = sorted((side * BOARD_KERB_HALF_WIDTH, side * k))
+        faces += [top_face("KerbCorner%d" % side, "RoadEdge", xs[0], xs[1], kerb_z0, z0, kerb_y1),
+                  front_face("KerbFront%d" % side, "RoadEdge", xs[0], xs[1], kerb_y0, kerb_y1, kerb_z0),
+                  top_face("KerbSide%d" % side, "RoadEdge", *sorted((side * w, side * k)), z0, z1, kerb_y1),
+                  front_face("Front%d" % side, "Road", *sorted((side * bx, side * w)), kerb_y1, 0, z0)]
+    faces.append(top_face("KerbEnd", "RoadEdge", -k, k, z1, kerb_z1, kerb_y1))
+    return obj("ExitRoad", children=[surface, obj("Faces", children=faces), obj("Lines", children=lines)])
 
 
 def _point(p, where):
@@ -524,18 +558,20 @@ def bulldozer_object(oid, x, z, facing, plane, route):
                      "colorType": "Orange", "trailPrefab": tpl("Trail_Bulldozer"), "plane": plane,
                      "Path_Parent_Obj": route, "pathtype": "Linear", "Speed_Duration": 2}],
                 children=[
-                    visual("TrackL", "RoundedCube", "Steel", [-0.46, 0.15, -0.05], [0.24, 0.3, 1.3], shadow=True),
-                    visual("TrackR", "RoundedCube", "Steel", [0.46, 0.15, -0.05], [0.24, 0.3, 1.3], shadow=True),
+                    visual("TrackL", "RoundedCube", "Steel", [-0.46, 0.15, -0.05], [0.24, 0.3, 1.3], shadow=True,
+                           segments=2),
+                    visual("TrackR", "RoundedCube", "Steel", [0.46, 0.15, -0.05], [0.24, 0.3, 1.3], shadow=True,
+                           segments=2),
                     visual("Body", "RoundedCube", "Bulldozer", [0, 0.4, -0.1], [0.74, 0.34, 1.05], shadow=True),
-                    visual("Cabin", "RoundedCube", "Bulldozer", [0, 0.72, -0.3], [0.62, 0.36, 0.5]),
+                    visual("Cabin", "RoundedCube", "Bulldozer", [0, 0.72, -0.3], [0.62, 0.36, 0.5], segments=2),
                     visual("Roof", "Cube", "BulldozerDark", [0, 0.92, -0.3], [0.68, 0.05, 0.56]),
                     visual("Window", "Cube", "Window", [0, 0.74, -0.04], [0.52, 0.2, 0.02]),
                     visual("ArmL", "Cube", "BulldozerDark", [-0.32, 0.32, 0.56], [0.07, 0.07, 0.42]),
                     visual("ArmR", "Cube", "BulldozerDark", [0.32, 0.32, 0.56], [0.07, 0.07, 0.42]),
                     visual("Blade", "Cube", "Blade", [0, 0.24, 0.8], [1.2, 0.4, 0.08], shadow=True),
                     visual("BladeEdge", "Cube", "Steel", [0, 0.05, 0.83], [1.2, 0.06, 0.1]),
-                    visual("Exhaust", "Cylinder", "Steel", [0.24, 0.86, -0.52], [0.07, 0.14, 0.07]),
-                    visual("Shadow", "Disc", "BlobShadow", [0, 0.005, 0], [1.6, 1, 2.0])])
+                    visual("Exhaust", "Cylinder", "Steel", [0.24, 0.86, -0.52], [0.07, 0.14, 0.07], segments=6),
+                    glow("Shadow", "BlobShadow", [0, 0.005, 0], 1.6, 2.0)])
     if oid:
         dozer["id"] = oid
     return dozer
@@ -590,8 +626,8 @@ def level_bulldozer(p, level):
 def gate_sign(name, oid, material, icon, active, position):
     # Tilted to face the camera, so the sign reads from above the board.
     return obj(name, id=oid, active=active, position=position, rotation=[-33, 0, 0], children=[
-        visual("Rim", "Disc", "Post", [0, -0.005, 0], [0.86, 1, 0.86]),
-        visual("Face", "Disc", material, [0, 0, 0], [0.76, 1, 0.76]),
+        visual("Rim", "Disc", "Post", [0, -0.005, 0], [0.86, 1, 0.86], segments=DISC_SEGMENTS),
+        visual("Face", "Disc", material, [0, 0, 0], [0.76, 1, 0.76], segments=DISC_SEGMENTS),
         visual("Icon", "Plane", icon, [0, 0.006, 0], [0.058, 1, 0.058])])
 
 
@@ -611,8 +647,8 @@ def pole_gate(pid, post, down, flip=False):
          "easeType": "OutBounce", "animationId": "1", "autoPlay": False, "autoKill": False},
         {"type": "TweenAnimation", "animationType": "LocalRotate", "endValue": up, "duration": 0.4,
          "easeType": "OutQuad", "animationId": "2", "autoPlay": False, "autoKill": False}], children=[arm])
-    return [visual("Post", "Cylinder", "Post", [x, 0.5, z], [0.14, 0.5, 0.14], shadow=True),
-            visual("PostCap", "Sphere", "PoleRed", [x, 1.02, z], [0.18, 0.18, 0.18]),
+    return [visual("Post", "Cylinder", "Post", [x, 0.5, z], [0.14, 0.5, 0.14], shadow=True, segments=8),
+            visual("PostCap", "Sphere", "PoleRed", [x, 1.02, z], [0.18, 0.18, 0.18], segments=8),
             visual("Weight", "Cube", "Steel", [x - sx * 0.3, POLE_Y, z], [0.36, 0.18, 0.2]),
             pole,
             gate_sign("SignOpen", pid + "on", "SignGreen", "GateOpenIcon", not down, [x - sx * 0.1, 1.5, z - 0.3]),
@@ -626,9 +662,10 @@ def gate_switch(pid, x, z, down):
         {"type": "BoxCollider", "isTrigger": True, "center": [0, 0.15, 0], "size": [1.8, 0.3, 1.2]},
         {"type": "Obstacle_Manager", "pole": ref(pid + "pole"), "TextON": ref(pid + "on"),
          "TextOFF": ref(pid + "off"), "IsPoleDown": down}],
-        children=[visual("Ring", "Disc", "PoleRed", [0, 0.022, 0], [1.35, 1, 1.35]),
-                  visual("Pad", "Disc", "PoleWhite", [0, 0.024, 0], [1.12, 1, 1.12]),
-                  visual("Button", "Cylinder", "PoleRed", [0, 0.06, 0], [0.6, 0.04, 0.6], shadow=True)] +
+        children=[visual("Ring", "Disc", "PoleRed", [0, 0.022, 0], [1.35, 1, 1.35], segments=DISC_SEGMENTS),
+                  visual("Pad", "Disc", "PoleWhite", [0, 0.024, 0], [1.12, 1, 1.12], segments=DISC_SEGMENTS),
+                  visual("Button", "Cylinder", "PoleRed", [0, 0.06, 0], [0.6, 0.04, 0.6], shadow=True,
+                         segments=16)] +
                  [visual("Bar%d" % i, "Cube", "PoleWhite" if i % 2 else "PoleRed", [-0.3 + 0.2 * i, 0.13, 0],
                          [0.2, 0.06, 0.08]) for i in range(4)])
 
@@ -651,13 +688,13 @@ def bomb_object(name, x, z, blast):
     return obj(name, tag="Bomb", position=[x, 0, z], components=[
         {"type": "BoxCollider", "isTrigger": True, "center": [0, 0.3, 0], "size": [1.4, 0.6, 1.4]},
         {"type": "Obstacle_Manager", "Explosion": blast}],
-        children=[visual("Glow", "Disc", "WarningRing", [0, 0.02, 0], [2.2, 1, 2.2]),
-                  visual("Ring", "Disc", "SignRed", [0, 0.022, 0], [1.45, 1, 1.45]),
-                  visual("Base", "Disc", "Hazard", [0, 0.024, 0], [1.2, 1, 1.2]),
-                  visual("Body", "Sphere", "BombBody", [0, 0.38, 0], [0.72, 0.72, 0.72], shadow=True),
-                  visual("Band", "Cylinder", "SignRed", [0, 0.38, 0], [0.74, 0.05, 0.74]),
-                  visual("Neck", "Cylinder", "Steel", [0, 0.76, 0], [0.18, 0.06, 0.18]),
-                  visual("Fuse", "Cylinder", "Fuse", [0.08, 0.88, 0], [0.04, 0.12, 0.04], [0, 0, -28]),
+        children=[glow("Glow", "WarningRing", [0, 0.02, 0], 2.2),
+                  visual("Ring", "Disc", "SignRed", [0, 0.022, 0], [1.45, 1, 1.45], segments=DISC_SEGMENTS),
+                  visual("Base", "Disc", "Hazard", [0, 0.024, 0], [1.2, 1, 1.2], segments=DISC_SEGMENTS),
+                  visual("Body", "Sphere", "BombBody", [0, 0.38, 0], [0.72, 0.72, 0.72], shadow=True, segments=14),
+                  visual("Band", "Cylinder", "SignRed", [0, 0.38, 0], [0.74, 0.05, 0.74], segments=16),
+                  visual("Neck", "Cylinder", "Steel", [0, 0.76, 0], [0.18, 0.06, 0.18], segments=8),
+                  visual("Fuse", "Cylinder", "Fuse", [0.08, 0.88, 0], [0.04, 0.12, 0.04], [0, 0, -28], segments=6),
                   obj("Spark", position=[0.15, 1.0, 0], components=[particles(
                       "#FFD166", looping=True, burstCount=0, emissionRate=14, startLifetime=0.35, startSpeed=0.9,
                       startSize=0.1, spread=60, gravity=1, endColor=[1, 0.4, 0.1, 0])])])
@@ -681,9 +718,10 @@ def board_coin(x, z, name="BoardCoin", oid=None, turn=0):
     o = obj(name, position=[x, COIN_Y, z], rotation=[0, turn, 0], components=[
         {"type": "BoxCollider", "isTrigger": True, "size": [1.2, 1.0, 1.2]},
         {"type": "Coin", "rotateSpeed": 60, "particlesPrefab": tpl("CoinBurst")}],
-        children=[visual("Disc", "Cylinder", "Coin", [0, 0, 0], [0.9, 0.05, 0.9], [90, 0, 0], shadow=True),
-                  visual("Face", "Cylinder", "CoinFace", [0, 0, 0], [0.62, 0.06, 0.62], [90, 0, 0]),
-                  visual("Shadow", "Disc", "BlobShadow", [0, 0.01 - COIN_Y, 0], [0.6, 1, 0.6])])
+        children=[visual("Disc", "Cylinder", "Coin", [0, 0, 0], [0.9, 0.05, 0.9], [90, 0, 0], shadow=True,
+                         segments=16),
+                  visual("Face", "Cylinder", "CoinFace", [0, 0, 0], [0.62, 0.06, 0.62], [90, 0, 0], segments=16),
+                  glow("Shadow", "BlobShadow", [0, 0.01 - COIN_Y, 0], 0.6)])
     if oid:
         o["id"] = oid
     return o
@@ -718,9 +756,10 @@ def bridge_button(name, x, z, tiles):
     return obj(name, tag="TileBTN", position=[x, 0, z], components=[
         {"type": "BoxCollider", "isTrigger": True, "center": [0, 0.1, 0], "size": [1.3, 0.2, 1.3]},
         {"type": "Obstacle_Manager", "Tile": tiles}],
-        children=[visual("Ring", "Disc", "PlankDark", [0, 0.022, 0], [1.3, 1, 1.3]),
-                  visual("Pad", "Disc", "Plank", [0, 0.024, 0], [1.1, 1, 1.1]),
-                  visual("Button", "Cylinder", "ButtonTop", [0, 0.06, 0], [0.55, 0.04, 0.55], shadow=True)] +
+        children=[visual("Ring", "Disc", "PlankDark", [0, 0.022, 0], [1.3, 1, 1.3], segments=DISC_SEGMENTS),
+                  visual("Pad", "Disc", "Plank", [0, 0.024, 0], [1.1, 1, 1.1], segments=DISC_SEGMENTS),
+                  visual("Button", "Cylinder", "ButtonTop", [0, 0.06, 0], [0.55, 0.04, 0.55], shadow=True,
+                         segments=16)] +
                  [visual("Mark%d" % i, "Cube", "PlankDark", [0, 0.105, -0.12 + 0.12 * i], [0.36, 0.01, 0.06])
                   for i in range(3)])
 
@@ -923,9 +962,9 @@ def decorations(lv, roads):
 def start_base(c, x, z, name):
     # Under the pulsing marker: a rim in the crowd's colour and its shape in front of the figures.
     return obj(name, position=[x, 0, z], children=[
-        visual("Rim", "Disc", "Dark_" + c, [0, 0.012, 0], [1.55, 1, 1.55]),
-        visual("Fill", "Disc", "Pad_" + c, [0, 0.014, 0], [1.4, 1, 1.4]),
-        visual("Badge", "Disc", "Dark_" + c, [0, 0.016, -0.95], [0.5, 1, 0.5]),
+        visual("Rim", "Disc", "Dark_" + c, [0, 0.012, 0], [1.55, 1, 1.55], segments=DISC_SEGMENTS),
+        visual("Fill", "Disc", "Pad_" + c, [0, 0.014, 0], [1.4, 1, 1.4], segments=DISC_SEGMENTS),
+        visual("Badge", "Disc", "Dark_" + c, [0, 0.016, -0.95], [0.5, 1, 0.5], segments=16),
         visual("Symbol", "Plane", "Symbol_" + c, [0, 0.02, -0.95], [0.035, 1, 0.035])])
 
 
@@ -945,54 +984,38 @@ def road_lines(roads):
     return out
 
 
-def grass_blocks(roads, width=12.0, depth=19.0):
-    """(x, z, width, depth) rectangles covering the board except the roads, in few pieces."""
-    xs = sorted({-width / 2, width / 2} | {min(max(v, -width / 2), width / 2)
-                                           for x, _, w, _ in roads for v in (x - w / 2, x + w / 2)})
-    zs = sorted({-depth / 2, depth / 2} | {min(max(v, -depth / 2), depth / 2)
-                                           for _, z, _, d in roads for v in (z - d / 2, z + d / 2)})
-    def free(i, j):
-        cx, cz = (xs[i] + xs[i + 1]) / 2, (zs[j] + zs[j + 1]) / 2
-        return not inside_road(cx, cz, roads)
-    # Runs of free cells along x in each row, then runs of equal spans stacked along z.
-    rows = []
-    for j in range(len(zs) - 1):
-        spans, i = [], 0
-        while i < len(xs) - 1:
-            if free(i, j):
-                k = i
-                while k + 1 < len(xs) - 1 and free(k + 1, j):
-                    k += 1
-                spans.append((xs[i], xs[k + 1]))
-                i = k + 1
-            else:
-                i += 1
-        rows.append(spans)
-    blocks, open_spans = [], {}
-    for j, spans in enumerate(rows + [[]]):
-        for span in list(open_spans):
-            if span not in spans:
-                z0 = open_spans.pop(span)
-                blocks.append(((span[0] + span[1]) / 2, (z0 + zs[j]) / 2, span[1] - span[0], zs[j] - z0))
-        for span in spans:
-            open_spans.setdefault(span, zs[j])
-    return [tuple(round(v, 4) for v in b) for b in blocks if b[2] > 1e-6 and b[3] > 1e-6]
+def board_front(covered):
+    """(x0, x1) spans of the board's front edge that the given (x0, x1) spans leave free."""
+    free, x = [], -BOARD_HALF_WIDTH
+    for a, b in sorted(covered):
+        if a > x + 1e-6:
+            free.append((x, min(a, BOARD_HALF_WIDTH)))
+        x = max(x, b)
+    if x < BOARD_HALF_WIDTH - 1e-6:
+        free.append((x, BOARD_HALF_WIDTH))
+    return [(round(a, 4), round(b, 4)) for a, b in free if b - a > 1e-6]
 
 
 def level_object(index, level):
     p = "L%d_" % index
     roads = level["roads"]
-    # The grass collider is the whole board; its visible blocks leave out what the roads cover.
+    # The grass collider is the whole board. Its top is the frame's clear (the scene's Backdrop), so
+    # only the board's front face is drawn, between the roads that reach it; a road shows its top.
     children = [
         obj("Ground", id=p + "ground"),
         obj("Base", tag="Base", position=[0, -0.25, 0], scale=[12, 0.5, 19], components=[{"type": "BoxCollider"}]),
     ]
-    for i, (x, z, w, d) in enumerate(grass_blocks(roads)):
-        children.append(visual("Grass%d" % i, "Cube", "Grass", [x, -0.25, z], [w, 0.5, d]))
+    front = [(x - w / 2, x + w / 2) for x, z, w, d in roads if z - d / 2 <= -BOARD_HALF_DEPTH + 1e-6]
+    for i, (x0, x1) in enumerate(board_front(front)):
+        children.append(front_face("GrassFront%d" % i, "Grass", x0, x1, -0.1, 0, -BOARD_HALF_DEPTH))
+    y0, h = ROAD_TOP - 0.25, 0.5  # the road's slab, whose scale its children inherit
     for i, (x, z, w, d) in enumerate(roads):
-        r = visual("Road%d" % i, "Cube", "Road", [x, ROAD_TOP - 0.25, z], [w, 0.5, d])
-        r["tag"] = "Plane"
-        r["components"].insert(0, {"type": "BoxCollider"})
+        # The collider keeps the road's whole slab; the visible part is its top above the grass.
+        top = visual("Top", "Cube", "Road", [0, (ROAD_TOP / 2 - y0) / h, 0], [1, ROAD_TOP / h, 1])
+        r = obj("Road%d" % i, tag="Plane", position=[x, y0, z], scale=[w, h, d],
+                components=[{"type": "BoxCollider"}], children=[top])
+        if z - d / 2 <= -BOARD_HALF_DEPTH + 1e-6:
+            r["children"].append(visual("Front", "Quad", "Road", [0, (-0.05 - y0) / h, -0.5], [1, 0.1 / h, 1]))
         children.append(r)
     children.append(obj("RoadLines", children=road_lines(roads)))
     crowd_positions, crowd_templates, targets = [], [], []
@@ -1023,7 +1046,7 @@ def hint(i, position):
                components=[{"type": "TweenAnimation", "animationType": "LocalMove", "endValue": [0, 0.4, 0],
                             "isRelative": True, "duration": 0.5, "loops": -1, "loopType": "Yoyo",
                             "isIndependentUpdate": True}],
-               children=[visual("Arrow", "Cone", "Hint", [0, 0.9, 0], [0.5, 0.6, 0.5], [180, 0, 0])])
+               children=[visual("Arrow", "Cone", "Hint", [0, 0.9, 0], [0.5, 0.6, 0.5], [180, 0, 0], segments=12)])
 
 
 def rect(anchor_min, anchor_max, pivot=(0.5, 0.5), pos=(0, 0), size=(0, 0)):
@@ -1223,6 +1246,37 @@ def frame(inner_w, inner_d, outer_w, outer_d):
     return [(-xs, 0, side, outer_d), (xs, 0, side, outer_d), (0, -zs, inner_w, end), (0, zs, inner_w, end)]
 
 
+MEADOW_SIZE = 400  # square, centred on the board: past every edge of the view
+# Drawn without depth, the meadow lies level with the kerb's top and a little under its outer edge:
+# lower, or nearer the board, it would show in front of the board's far edge, where the grass is only
+# the clear and hides nothing.
+MEADOW_INNER = (2 * BOARD_KERB_HALF_WIDTH - 0.2, 2 * BOARD_KERB_HALF_DEPTH - 0.2)
+
+
+def behind_board_edge(x, z, y):
+    """Where the camera's line of sight past the board's top edge at (x, 0, z) meets height y below
+    it: lower ground nearer the board than that is hidden by the board."""
+    (cx, cy, cz), _ = scene_camera()
+    t = (cy - y) / cy
+    return cx + (x - cx) * t, cz + (z - cz) * t
+
+
+def kerb_faces(material):
+    """The kerb round the board (a frame of slabs) as the faces the camera can see: the tops, from
+    where the board's edge stops hiding them, and the front. The inner sides stand against the board
+    and the outer ones face away."""
+    kx, kz, bz = BOARD_KERB_HALF_WIDTH, BOARD_KERB_HALF_DEPTH, BOARD_HALF_DEPTH
+    y0, y1 = KERB_Y
+    # The grass is the frame's clear and hides nothing, so the kerb must not reach under the board.
+    sx, _ = behind_board_edge(BOARD_HALF_WIDTH, 0, y1)
+    _, sz = behind_board_edge(0, BOARD_HALF_DEPTH, y1)
+    return [top_face("KerbLeft", material, -kx, -sx, -kz, kz, y1),
+            top_face("KerbRight", material, sx, kx, -kz, kz, y1),
+            top_face("KerbNear", material, -sx, sx, -kz, -bz, y1),
+            top_face("KerbFar", material, -sx, sx, sz, kz, y1),
+            front_face("KerbFront", material, -kx, kx, y0, y1, -kz)]
+
+
 def scene_camera():
     """(position, pitch) of the game camera."""
     # 35 units from the board centre, pitched down 57 degrees: the whole 12 x 19 board and the road out
@@ -1244,16 +1298,17 @@ def scene(levels):
                         {"type": "TweenAnimation", "animationType": "ShakePosition", "duration": 0.45,
                          "shakeStrength": 0.35, "autoPlay": False, "autoKill": False, "id": "shake"}]),
     ]
-    # The meadow reaches past every edge of the view, so the clear paints it (a Backdrop), and the
-    # kerb is a frame around the board, not a slab under it: on a software rasteriser every hidden
-    # full-screen layer still costs about as much as a visible one.
+    # The board's grass, the largest level surface in view, is painted by the frame's clear (a
+    # Backdrop). The meadow round it is a frame of strips drawn first and without depth, and of the
+    # kerb only the faces that can show are drawn: on a software rasteriser every hidden layer still
+    # costs about as much as a visible one.
+    objects.append(obj("BoardGrass", components=[{"type": "Backdrop", "material": "Grass"}]))
     envs = [obj("Environment%d" % i, id="env%d" % i, active=(i == 0),
-                components=[{"type": "Backdrop", "material": "Environment%d" % i}])
+                children=[top_face("Meadow%d" % k, "Environment%d" % i, x - sx / 2, x + sx / 2, z - sz / 2,
+                                   z + sz / 2, KERB_Y[1])
+                          for k, (x, z, sx, sz) in enumerate(frame(*MEADOW_INNER, MEADOW_SIZE, MEADOW_SIZE))])
             for i in range(2)]
-    roads = [obj("Road%d" % i, id="road%d" % i, active=(i == 0),
-                 # From the meadow's level (-0.52) up to just below the board.
-                 children=[visual("Kerb%d" % k, "Cube", "RoadVariant%d" % i, [x, -0.285, z], [sx, 0.47, sz])
-                           for k, (x, z, sx, sz) in enumerate(frame(12, 19, 12.6, 19.6))])
+    roads = [obj("Road%d" % i, id="road%d" % i, active=(i == 0), children=kerb_faces("RoadVariant%d" % i))
              for i in range(4)]
     objects += envs + roads
     level_objs, layouts, car_layouts_by_level = [], [], []

@@ -26,6 +26,22 @@ TEST(MaterialLibraryTest, ParsesEveryMemberAndNamesTheBadOne) {
     EXPECT_EQ(m.surface, SurfaceType::Transparent);
     EXPECT_EQ(m.sortOrder, -2);
 
+    // A ground layer; "false" leaves a surface plain opaque, as if the member were absent.
+    struct Surface {
+        const char* text;
+        SurfaceType expected;
+    } surfaces[] = {
+        {R"({"background": true})", SurfaceType::Background},
+        {R"({"background": true, "transparent": false})", SurfaceType::Background},
+        {R"({"background": false})", SurfaceType::Opaque},
+        {R"({"transparent": true, "background": false})", SurfaceType::Transparent},
+    };
+    for (const Surface& c : surfaces) {
+        Material fresh;
+        ASSERT_TRUE(MaterialLibrary::Parse(c.text, "m.json", fresh, &error)) << c.text << ": " << error;
+        EXPECT_EQ(fresh.surface, c.expected) << c.text;
+    }
+
     struct Bad {
         const char* text;
         const char* expected;
@@ -34,6 +50,9 @@ TEST(MaterialLibraryTest, ParsesEveryMemberAndNamesTheBadOne) {
         {R"({"color": "blue"})", "m.json: /color: expected \"#RRGGBB\" or [r, g, b(, a)]"},
         {R"({"texture": "nope"})", "m.json: /texture: unknown texture 'nope'"},
         {R"({"lit": 1})", "m.json: /lit: expected true or false"},
+        {R"({"background": "yes"})", "m.json: /background: expected true or false"},
+        {R"({"transparent": true, "background": true})",
+         "m.json: /background: a material is either transparent or background, not both"},
         {R"({"shiny": true})", "m.json: /shiny: unknown member"},
     };
     for (const Bad& b : cases) {

@@ -115,6 +115,44 @@ TEST(Image, HalvingAnEmptyImageGivesAnEmptyOne) {
     EXPECT_TRUE(HalfSize(Image()).Empty());
 }
 
+// Pixels not fully transparent, given as (x, y) from the top-left, in a 6 x 4 RGBA image.
+TEST(Image, VisibleBoundsHoldEveryPixelThatShows) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> shown;
+        int alpha;
+        ImageRect expected;
+    } cases[] = {
+        {"NothingShows", {}, 0, {}},
+        {"OnePixel", {{4, 1}}, 255, {4, 1, 1, 1}},
+        {"FaintCountsAsShown", {{0, 3}}, 1, {0, 3, 1, 1}},
+        {"SpreadPixels", {{1, 2}, {4, 0}, {2, 3}}, 128, {1, 0, 4, 4}},
+        {"Corners", {{0, 0}, {5, 3}}, 255, {0, 0, 6, 4}},
+    };
+    for (const Case& c : cases) {
+        Image image(6, 4);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 6; ++x)
+                image.At(x, y)[0] = 200;  // colour under zero alpha does not show
+        for (auto [x, y] : c.shown)
+            image.At(x, y)[3] = static_cast<uint8_t>(c.alpha);
+        EXPECT_EQ(VisibleBounds(image), c.expected) << c.name;
+    }
+    EXPECT_EQ(VisibleBounds(Image(3, 2, 3)), (ImageRect{0, 0, 3, 2})) << "no alpha: all of it shows";
+    EXPECT_EQ(VisibleBounds(Image()), ImageRect{});
+}
+
+TEST(Texture, VisibleBoundsFollowANewImage) {
+    Image a(4, 4);
+    a.At(1, 2)[3] = 255;
+    auto texture = Texture::FromImage(a);
+    EXPECT_EQ(texture->VisibleBounds(), (ImageRect{1, 2, 1, 1}));
+    Image b(4, 4);
+    b.At(3, 0)[3] = 255;
+    texture->SetImage(b);
+    EXPECT_EQ(texture->VisibleBounds(), (ImageRect{3, 0, 1, 1}));
+}
+
 struct BrokenFileCase {
     const char* name;
     std::function<std::string()> make;  // returns the path to load

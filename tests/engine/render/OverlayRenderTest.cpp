@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -86,6 +87,30 @@ INSTANTIATE_TEST_SUITE_P(
                 r.DrawTexture({64, 0, 64, 128}, RedGreen(), Color(0.5f, 0.5f, 0.5f), {0.5f, 0, 0.5f, 1});
             },
             {{8, 64, RED}, {56, 64, GREEN}, {72, 64, {0, 128, 0}, 1}, {120, 64, {0, 128, 0}, 1}}},
+        // Drawn whole and one texel to a pixel, only the visible block is drawn: it must land where
+        // it lies in the image (red at its top-left, green at its bottom-right), the rest untouched.
+        OverlayCase{"ClearBorderOfAnImageLeavesWhatIsUnder",
+                    [](Renderer& r) {
+                        r.DrawRect({0, 0, 128, 128}, Color(0, 0, 1));
+                        Image image(16, 8);
+                        for (int y = 1; y <= 2; ++y)
+                            for (int x = 2; x <= 4; ++x)
+                                std::copy_n(x == 2 && y == 1   ? "\xFF\x00\x00\xFF"
+                                            : x == 4 && y == 2 ? "\x00\xFF\x00\xFF"
+                                                               : "\xFF\xFF\xFF\x80",
+                                            4, image.At(x, y));
+                        r.DrawTexture({10, 20, 16, 8},
+                                      Texture::FromImage(std::move(image),
+                                                         {FilterMode::Bilinear, WrapMode::Repeat, false}));
+                    },
+                    // Image row y sits at overlay row 20 + 7 - y.
+                    {{12, 26, RED},
+                     {14, 25, GREEN},
+                     {13, 26, {128, 128, 255}, 1},
+                     {11, 26, {0, 0, 255}},
+                     {12, 27, {0, 0, 255}},
+                     {15, 25, {0, 0, 255}},
+                     {14, 24, {0, 0, 255}}}},
         OverlayCase{"SoftnessFadesAcrossTheEdge",
                     [](Renderer& r) {
                         r.DrawRect({32, 32, 64, 64}, Color::White(), 0, 16);

@@ -120,6 +120,41 @@ TEST_F(SceneRenderTest, NearerOpaqueSurfaceWinsWhateverTheSubmissionOrder) {
     }
 }
 
+// Background layers go under everything whatever their depth: a nearer one hides nothing behind it,
+// the later of two overlapping ones shows, and transparent surfaces blend over them. Grouped into
+// instances or drawn one by one, the picture is the same.
+TEST_F(SceneRenderTest, BackgroundLiesUnderEverythingInSubmissionOrder) {
+    Mesh quad(Primitives::Quad());
+    auto background = [](Color c) {
+        Material m = Unlit(c);
+        m.surface = SurfaceType::Background;
+        return m;
+    };
+    auto at = [](float x, float z, float size) {
+        return Matrix4x4::TRS({x, 0, z}, Quaternion::Identity(), {size, size, 1});
+    };
+    Material glass = Unlit(Color(1, 1, 1, 0.5f));
+    glass.surface = SurfaceType::Transparent;
+    for (bool instancing : {true, false}) {
+        Render().SetInstancing(instancing);
+        Render().BeginFrame(CLEAR);
+        LookAtOrigin(Render());
+        // Nearest of all, yet under the rest; then a farther one over it on the right half.
+        Render().Submit(quad, background(Color(1, 0, 0)), at(0, -1, 4));
+        Render().Submit(quad, background(Color(0, 0, 1)), at(1, 2, 2.4f));
+        Render().Submit(quad, Unlit(Color(0, 1, 0)), at(0, 1, 0.5f));  // behind both, in the middle
+        Render().Submit(quad, glass, at(-0.6f, 0.5f, 0.3f));           // over the red, on the left
+        Render().EndFrame();
+        Image frame = Frame();
+        SCOPED_TRACE(instancing ? "instanced" : "one call each");
+        EXPECT_TRUE(Near(PixelAt(frame, SIZE / 2, SIZE / 2), {0, 255, 0}, 0));
+        EXPECT_TRUE(Near(PixelAt(frame, 8, 8), {255, 0, 0}, 0));
+        EXPECT_TRUE(Near(PixelAt(frame, SIZE - 8, SIZE / 2), {0, 0, 255}, 0));
+        EXPECT_TRUE(Near(PixelAt(frame, SIZE / 2 - 26, SIZE / 2), {255, 128, 128}, 2));
+    }
+    Render().SetInstancing(true);
+}
+
 TEST_F(SceneRenderTest, BackFacesAreCulledUnlessTwoSided) {
     Mesh quad(Primitives::Quad());
     for (bool twoSided : {false, true}) {

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <limits>
 #include <map>
+#include <string>
+#include <string_view>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/ColorText.h"
@@ -140,18 +142,37 @@ private:
         if (depth > MAX_DEPTH)
             Fail(path, "objects nested too deeply (more than " + std::to_string(MAX_DEPTH) + " levels)");
         if (!j.is_object()) Fail(path, "expected an object");
-        static const char* KEYS[] = {"id",       "name",  "tag",       "active",     "position",
-                                     "rotation", "scale", "transform", "components", "children"};
+        // One pass over the keys finds every known one: a scene has thousands of objects, and a lookup
+        // per key name was a large part of reading them.
+        enum Key {
+            ID,
+            NAME,
+            TAG,
+            ACTIVE,
+            POSITION,
+            ROTATION,
+            SCALE,
+            TRANSFORM,
+            COMPONENTS,
+            CHILDREN,
+            KEY_COUNT
+        };
+        static constexpr std::string_view KEYS[KEY_COUNT] = {"id",         "name",     "tag",   "active",
+                                                             "position",   "rotation", "scale", "transform",
+                                                             "components", "children"};
+        const json* at[KEY_COUNT] = {};
         for (auto it = j.begin(); it != j.end(); ++it) {
-            bool known = false;
-            for (const char* k : KEYS)
-                known = known || it.key() == k;
-            if (!known) Fail(Path(path, it.key()), "unknown key of an object");
+            const std::string_view key = it.key();
+            int found = -1;
+            for (int k = 0; k < KEY_COUNT && found < 0; ++k)
+                if (key == KEYS[k]) found = k;
+            if (found < 0) Fail(Path(path, it.key()), "unknown key of an object");
+            at[found] = &it.value();
         }
         std::unique_ptr<Transform> transform;
         const ComponentType* transformType = nullptr;
         const json* transformFields = nullptr;
-        if (auto t = j.find("transform"); t != j.end()) {
+        if (const json* t = at[TRANSFORM]) {
             if (!t->is_object() || !t->contains("type") || !(*t)["type"].is_string())
                 Fail(Path(path, "transform"), "expected {\"type\": \"...\", fields...}");
             std::string typeName = (*t)["type"];
@@ -160,39 +181,39 @@ private:
             if (!transformType || !base || !transformType->IsA(*base))
                 Fail(Path(Path(path, "transform"), "type"), "unknown transform type '" + typeName + "'");
             transform.reset(static_cast<Transform*>(transformType->create().release()));
-            transformFields = &*t;
+            transformFields = t;
         }
         std::string name = "GameObject";
-        if (auto n = j.find("name"); n != j.end()) {
+        if (const json* n = at[NAME]) {
             if (!n->is_string()) Fail(Path(path, "name"), "expected a text");
-            name = *n;
+            name = n->get_ref<const std::string&>();
         }
-        auto owned = std::unique_ptr<GameObject>(new GameObject(name, std::move(transform)));
+        auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name), std::move(transform)));
         GameObject* go = owned.get();
         objects_.push_back(std::move(owned));
-        if (auto id = j.find("id"); id != j.end()) RegisterId(*id, Path(path, "id"), go);
-        if (auto t = j.find("tag"); t != j.end()) {
+        if (const json* id = at[ID]) RegisterId(*id, Path(path, "id"), go);
+        if (const json* t = at[TAG]) {
             if (!t->is_string()) Fail(Path(path, "tag"), "expected a text");
-            go->tag = *t;
+            go->tag = t->get_ref<const std::string&>();
         }
-        if (auto a = j.find("active"); a != j.end()) {
+        if (const json* a = at[ACTIVE]) {
             if (!a->is_boolean()) Fail(Path(path, "active"), "expected true or false");
-            go->activeSelf_ = *a;
+            go->activeSelf_ = a->get<bool>();
         }
         Transform* tr = go->transform;
-        if (auto p = j.find("position"); p != j.end()) {
+        if (const json* p = at[POSITION]) {
             Vector3 v;
             ReadValue(*p, *TypeOf<Vector3>(), &v, Path(path, "position"));
             tr->SetLocalPosition(v);
         }
-        if (auto r = j.find("rotation"); r != j.end()) {
+        if (const json* r = at[ROTATION]) {
             Quaternion q;
             ReadValue(*r, *TypeOf<Quaternion>(), &q, Path(path, "rotation"));
             tr->SetLocalRotation(q);
         }
-        if (auto s = j.find("scale"); s != j.end()) {
+        if (const json* sc = at[SCALE]) {
             Vector3 v;
-            ReadValue(*s, *TypeOf<Vector3>(), &v, Path(path, "scale"));
+            ReadValue(*sc, *TypeOf<Vector3>(), &v, Path(path, "scale"));
             tr->SetLocalScale(v);
         }
         if (transformFields)
@@ -200,13 +221,13 @@ private:
                        Path(path, "transform"), {"type"});
         if (parent) tr->SetParent(parent->transform, false);
 
-        if (auto cs = j.find("components"); cs != j.end()) {
+        if (const json* cs = at[COMPONENTS]) {
             if (!cs->is_array()) Fail(Path(path, "components"), "expected a list");
             const Path components(path, "components");
             for (std::size_t i = 0; i < cs->size(); ++i)
                 ReadComponent((*cs)[i], Path(components, i), *go);
         }
-        if (auto ch = j.find("children"); ch != j.end()) {
+        if (const json* ch = at[CHILDREN]) {
             if (!ch->is_array()) Fail(Path(path, "children"), "expected a list");
             const Path children(path, "children");
             for (std::size_t i = 0; i < ch->size(); ++i)
@@ -235,11 +256,12 @@ private:
     }
 
     void ReadFields(const json& j, const RecordDesc& record, void* base, const Path& path,
-                    std::initializer_list<const char*> reserved) {
+                    std::initializer_list<std::string_view> reserved) {
         for (auto it = j.begin(); it != j.end(); ++it) {
             bool skip = false;
-            for (const char* r : reserved)
-                skip = skip || it.key() == r;
+            const std::string_view key = it.key();
+            for (std::string_view r : reserved)
+                skip = skip || key == r;
             if (skip) continue;
             const FieldDesc* f = record.FindField(it.key());
             if (!f) Fail(Path(path, it.key()), "unknown field '" + it.key() + "' of " + record.name);

@@ -62,11 +62,15 @@ GameObject* World::Adopt(std::vector<std::unique_ptr<GameObject>> tree, bool run
         objects_.push_back(std::move(go));
     }
     if (runHooks) {
-        for (GameObject* go : adopted)
-            if (!go->transform->GetParent() || !go->transform->GetParent()->gameObject->live_ ||
-                std::find(adopted.begin(), adopted.end(), go->transform->GetParent()->gameObject) ==
-                    adopted.end())
+        // A scene arrives as one tree of thousands of objects: a linear search per object would make
+        // loading quadratic.
+        std::vector<GameObject*> sorted = adopted;
+        std::sort(sorted.begin(), sorted.end());
+        for (GameObject* go : adopted) {
+            Transform* parent = go->transform->GetParent();
+            if (!parent || !std::binary_search(sorted.begin(), sorted.end(), parent->gameObject))
                 RefreshActive(*go);
+        }
     }
     return root;
 }

@@ -42,6 +42,22 @@ TEST_F(LevelStartTest, EmptyStoreStartsTheFirstLevelAndShowsHintZeroAfterOneAndA
     EXPECT_TRUE(g.Instruction[0]->ActiveSelf());
 }
 
+// Each range of the environment table turns one kerb on and another off; a kerb the scene itself
+// starts with would stay on under the level's own (two frames fighting for the same pixels).
+TEST_F(LevelStartTest, EveryLevelShowsExactlyOneKerbAndOneMeadow) {
+    for (int index : {0, 9, 10, 19, 20, 29, 30, 35, 36, 39}) {
+        PlayerPrefs::SetInt("LevelIndex", index);
+        LoadGamePlay();
+        Idle();
+        auto countActive = [](const std::vector<engine::Ref<engine::GameObject>>& list) {
+            return std::count_if(list.begin(), list.end(),
+                                 [](const auto& o) { return o && o->ActiveSelf(); });
+        };
+        EXPECT_EQ(countActive(Game().Road), 1) << "level index " << index;
+        EXPECT_EQ(countActive(Game().Environment), 1) << "level index " << index;
+    }
+}
+
 TEST_F(LevelStartTest, OutOfRangeIndexLogsAnErrorAndSpawnsNothing) {
     PlayerPrefs::SetInt("LevelIndex", 40);  // one past the last level
     LoadGamePlay();

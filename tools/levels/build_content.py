@@ -1308,7 +1308,8 @@ def scene(levels):
                                    z + sz / 2, KERB_Y[1])
                           for k, (x, z, sx, sz) in enumerate(frame(*MEADOW_INNER, MEADOW_SIZE, MEADOW_SIZE))])
             for i in range(2)]
-    roads = [obj("Road%d" % i, id="road%d" % i, active=(i == 0), children=kerb_faces("RoadVariant%d" % i))
+    # Every level turns exactly one kerb on; one left on from the scene would lie under another.
+    roads = [obj("Road%d" % i, id="road%d" % i, active=False, children=kerb_faces("RoadVariant%d" % i))
              for i in range(4)]
     objects += envs + roads
     level_objs, layouts, car_layouts_by_level = [], [], []

@@ -4,19 +4,14 @@
 // grows with N, so report.py also gives the growth per level between the shortest and longest run.
 // Every run plays its levels to the end (about a quarter of a second a level), so repetitions stay few.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "ChildProcess.h"
 
 namespace {
 
@@ -44,34 +39,17 @@ ChildRun RunAutoplay(int levels) {
     std::vector<std::string> argv = {
         TRAILTOWN_EXE, "--headless", "--autoplay", "--levels", "1-" + std::to_string(levels),
         "--data-dir",  dataDir};
-    std::vector<char*> args;
-    for (auto& a : argv)
-        args.push_back(a.data());
-    args.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    int rc = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) {
-        run.error = "could not start " + argv[0];
+    bench::ChildRun child = bench::RunChild(argv);
+    if (!child.started) {
+        run.error = "could not start or wait for " + argv[0];
+    } else if (!child.exitedZero) {
+        // Exit 1 means a level was not won: the run did not play what it was asked to.
+        run.error = "trailtown --autoplay --levels 1-" + std::to_string(levels) + " failed (status " +
+                    std::to_string(child.status) + ")";
     } else {
-        int status = 0;
-        rusage usage{};
-        if (wait4(pid, &status, 0, &usage) != pid) {
-            run.error = "lost the child";
-        } else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            // Exit 1 means a level was not won: the run did not play what it was asked to.
-            run.error = "trailtown --autoplay --levels 1-" + std::to_string(levels) + " failed (status " +
-                        std::to_string(status) + ")";
-        } else {
-            run.ok = true;
-            run.peakMb = static_cast<double>(usage.ru_maxrss) * 1024.0 / 1e6;  // Linux gives KiB
-            run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        }
+        run.ok = true;
+        run.peakMb = static_cast<double>(child.usage.ru_maxrss) * 1024.0 / 1e6;  // Linux gives KiB
+        run.seconds = child.seconds;
     }
     std::error_code ignored;
     std::filesystem::remove_all(dataDir, ignored);

@@ -165,26 +165,10 @@ void WritePlainPoint(const float* X, const float* Z, float y, size_t k, size_t n
     Vector3 f{};
     if (k + 1 < n) f += Vector3{X[k + 1], y, Z[k + 1]} - p;
     if (k > 0) f += p - Vector3{X[k - 1], y, Z[k - 1]};
-    f = Normalize(f);
-    Vector3 side = f.y == 0.0f ? Vector3{-f.z, 0, f.x} : Normalize(Vector3::Cross(f, Vector3::Up()));
     auto b = static_cast<uint32_t>(R + 1 + 2 * k);
-    m.positions[b] = p + side * half;
-    m.positions[b + 1] = p - side * half;
     float v = static_cast<float>(k) / vDivisor;
-    m.uvs[b] = {0, v};
-    m.uvs[b + 1] = {1, v};
-    uint32_t b2 = b + 2, b3 = b + 3;
-    if (k + 1 == n) {
-        b2 %= vertexCount;
-        b3 %= vertexCount;
-    }
     uint32_t* idx = m.indices.data() + 3 * static_cast<size_t>(R) + 6 * k;
-    idx[0] = b;
-    idx[1] = b2;
-    idx[2] = b + 1;
-    idx[3] = b + 1;
-    idx[4] = b2;
-    idx[5] = b3;
+    WritePlainPair(m, b, p, Normalize(f), half, v, k + 1 == n, vertexCount, idx);
 }
 
 }  // namespace

@@ -60,6 +60,29 @@ inline engine::Vector3 Normalize(engine::Vector3 v) {
     return m > MIN_LENGTH ? v / m : engine::Vector3{};
 }
 
+// The body pair of a point the plain way, from its centre p and normalised direction f: two vertices and
+// their uvs at b and b + 1, and the two triangles to the next pair (the last point's wrap to the start).
+inline void WritePlainPair(engine::MeshData& m, uint32_t b, engine::Vector3 p, engine::Vector3 f, float half,
+                           float v, bool last, uint32_t vertexCount, uint32_t* idx) {
+    engine::Vector3 side = f.y == 0.0f ? engine::Vector3{-f.z, 0, f.x}
+                                       : Normalize(engine::Vector3::Cross(f, engine::Vector3::Up()));
+    m.positions[b] = p + side * half;
+    m.positions[b + 1] = p - side * half;
+    m.uvs[b] = {0, v};
+    m.uvs[b + 1] = {1, v};
+    uint32_t b2 = b + 2, b3 = b + 3;
+    if (last) {
+        b2 %= vertexCount;
+        b3 %= vertexCount;
+    }
+    idx[0] = b;
+    idx[1] = b2;
+    idx[2] = b + 1;
+    idx[3] = b + 1;
+    idx[4] = b2;
+    idx[5] = b3;
+}
+
 // Fan of R vertices on the half circle behind `centre` as seen along d, from (d.z, -d.x) round to
 // (-d.z, d.x); triangles go to slots starting at `slot`.
 void WriteCap(engine::Vector3 centre, engine::Vector3 d, float halfWidth, int R, uint32_t centreIndex,

@@ -41,25 +41,8 @@ namespace {
 [[gnu::noinline]] void WriteBodyPoint(std::span<const Vector3> P, size_t k, Vector3 rawDirection, float v,
                                       float half, uint32_t vertexCount, int R, engine::MeshData& m,
                                       uint32_t* idx) {
-    size_t n = P.size();
-    Vector3 f = Normalize(rawDirection);
-    Vector3 side = f.y == 0.0f ? Vector3{-f.z, 0, f.x} : Normalize(Vector3::Cross(f, Vector3::Up()));
     auto b = static_cast<uint32_t>(R + 1 + 2 * k);
-    m.positions[b] = P[k] + side * half;
-    m.positions[b + 1] = P[k] - side * half;
-    m.uvs[b] = {0, v};
-    m.uvs[b + 1] = {1, v};
-    uint32_t b2 = b + 2, b3 = b + 3;
-    if (k + 1 == n) {
-        b2 %= vertexCount;
-        b3 %= vertexCount;
-    }
-    idx[0] = b;
-    idx[1] = b2;
-    idx[2] = b + 1;
-    idx[3] = b + 1;
-    idx[4] = b2;
-    idx[5] = b3;
+    WritePlainPair(m, b, P[k], Normalize(rawDirection), half, v, k + 1 == P.size(), vertexCount, idx);
 }
 
 }  // namespace

@@ -196,14 +196,7 @@ size_t BuildFlatRibbon(std::span<const Vector3> drawn, int subdivisions, float y
     Z[-1] = Z[0];
     auto point = [&](size_t k) { return Vector3{X[k], y, Z[k]}; };
 
-    size_t V = 2 * (static_cast<size_t>(R) + n) + 2;
-    // Every element below is overwritten, so the arrays are resized rather than cleared and refilled.
-    m.normals.clear();
-    m.colors.clear();
-    m.positions.resize(V);
-    m.uvs.resize(V);
-    m.indices.resize(6 * (static_cast<size_t>(R) + n));
-    auto vertexCount = static_cast<uint32_t>(V);
+    const uint32_t vertexCount = SizeRibbonMesh(m, n, R);
     float half = width * 0.5f;
 
     m.positions[0] = point(0);

@@ -60,6 +60,18 @@ inline engine::Vector3 Normalize(engine::Vector3 v) {
     return m > MIN_LENGTH ? v / m : engine::Vector3{};
 }
 
+// Sizes the mesh for n points and caps of R steps and gives its vertex count. Every element is then
+// written, so the arrays are resized rather than cleared and refilled.
+inline uint32_t SizeRibbonMesh(engine::MeshData& m, size_t n, int R) {
+    size_t vertices = 2 * (static_cast<size_t>(R) + n) + 2;
+    m.normals.clear();
+    m.colors.clear();
+    m.positions.resize(vertices);
+    m.uvs.resize(vertices);
+    m.indices.resize(6 * (static_cast<size_t>(R) + n));
+    return static_cast<uint32_t>(vertices);
+}
+
 // The body pair of a point the plain way, from its centre p and normalised direction f: two vertices and
 // their uvs at b and b + 1, and the two triangles to the next pair (the last point's wrap to the start).
 inline void WritePlainPair(engine::MeshData& m, uint32_t b, engine::Vector3 p, engine::Vector3 f, float half,

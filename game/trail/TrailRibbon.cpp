@@ -117,14 +117,7 @@ void BuildRibbonMesh(std::span<const Vector3> P, float width, int R, engine::Mes
         m.Clear();
         return;
     }
-    size_t V = 2 * (static_cast<size_t>(R) + n) + 2;
-    // Every element below is overwritten, so the arrays are resized rather than cleared and refilled.
-    m.normals.clear();
-    m.colors.clear();
-    m.positions.resize(V);
-    m.uvs.resize(V);
-    m.indices.resize(6 * (static_cast<size_t>(R) + n));
-    auto vertexCount = static_cast<uint32_t>(V);
+    const uint32_t vertexCount = SizeRibbonMesh(m, n, R);
     float half = width * 0.5f;
 
     m.positions[0] = P[0];

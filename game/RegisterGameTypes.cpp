@@ -8,6 +8,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/UiTypes.h"
+#include "game/board/LevelBoard.h"
 #include "game/board/LevelManager.h"
 #include "game/board/Obstacle_Manager.h"
 #include "game/board/StartMarker.h"
@@ -68,6 +69,8 @@ void RegisterGameTypes() {
     Registry::RegisterComponent<Crowd>("Crowd");
     Registry::RegisterComponent<ObstacleController>("ObstacleController");
     Registry::RegisterComponent<LevelManager>("LevelManager");
+    Registry::RegisterComponent<LevelLayout>("LevelLayout");
+    Registry::RegisterComponent<LevelBoard>("LevelBoard");
     Registry::RegisterComponent<MouseController>("MouseController");
     Registry::RegisterComponent<Sound_Manager>("Sound_Manager");
     Registry::RegisterComponent<LivesManager>("LivesManager");

@@ -44,6 +44,19 @@ GameObject* TemplateLibrary::Add(const std::string& name, std::vector<std::uniqu
     return slot.front().get();
 }
 
+void TemplateLibrary::ReleaseFolder(std::string_view folder, std::string_view keep) {
+    const std::string prefix = std::string(folder) + "/";
+    for (auto it = templates_.lower_bound(prefix); it != templates_.end() && it->first.starts_with(prefix);) {
+        if (it->first == keep) {
+            ++it;
+            continue;
+        }
+        while (!it->second.empty())
+            it->second.pop_back();
+        it = templates_.erase(it);
+    }
+}
+
 std::unique_ptr<GameObject> TemplateLibrary::NewObject(std::string name) {
     return std::unique_ptr<GameObject>(new GameObject(std::move(name)));
 }

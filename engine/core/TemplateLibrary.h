@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -21,6 +22,9 @@ public:
     GameObject* Get(const std::string& name, std::string* error = nullptr);
     // Registers a tree built by code (root first); replaces any template of that name.
     GameObject* Add(const std::string& name, std::vector<std::unique_ptr<GameObject>> tree);
+    // Drops the templates named "<folder>/..." other than keep. For large templates used once per
+    // scene, such as a level's board: kept all, a long run would hold every board it has played.
+    void ReleaseFolder(std::string_view folder, std::string_view keep);
     // A root object not in any scene, to build a template by hand (tests, tools).
     static std::unique_ptr<GameObject> NewObject(std::string name);
 

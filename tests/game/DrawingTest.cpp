@@ -165,6 +165,8 @@ TEST_F(DrawingTest, LevelWithoutCarsIsWonWhenItsCrowdsAreIn) {
     engine::PlayerPrefs::SetInt("LevelIndex", 1);
     engine::PlayerPrefs::SetInt("CurrentLevel", 2);
     LoadGamePlay();
+    // The board hands its layouts over when it is built, on its level's first activation.
+    trailtown::GameController::instance->levelList.at(1)->SetActive(true);
     trailtown::LevelManager::Instance->_carManager.at(1) = {};
     Idle(2);
     ASSERT_TRUE(trailtown::LevelManager::Instance->spawnCar.empty());

@@ -5,6 +5,7 @@ Run from anywhere: python3 tools/levels/build_content.py
 The level boards are laid out by hand in levels.json; this script only spells them out as scene
 objects, so the scene, the templates and the colours cannot drift apart.
 """
+import glob
 import json
 import math
 import os
@@ -23,6 +24,7 @@ COLORS = ["Blue", "Red", "Orange", "Pink", "Green"]
 MAIN = {"Blue": "#2F80ED", "Red": "#EB5757", "Orange": "#F2994A", "Pink": "#E86FB5", "Green": "#27AE60"}
 DARK = {"Blue": "#1B4F9C", "Red": "#A83232", "Orange": "#B86A25", "Pink": "#A8477F", "Green": "#197541"}
 NEUTRAL = "#D8DEE6"
+BOARD_FOLDER = "boards"  # content/templates/boards: one template a level
 LEVEL_SLOTS = 22  # the list wraps to index 21, so it must hold at least 22 entries
 ROAD_TOP = 0.01
 DISC_SEGMENTS = 24  # pads and rings up to 1.5 across: their edges stay within a third of a pixel of round
@@ -1038,7 +1040,8 @@ def level_object(index, level):
     children += car_children
     layout = {"CROWD_POSITION": crowd_positions, "CROWD_PREFAB": crowd_templates, "TARGET_POINT": targets,
               "SpownOBJ": ref(p + "crowds"), "MainBase": ref(p + "ground"), "Bulldozer": bulldozer}
-    return obj(level["name"], id=p + "level", active=False, children=children), layout, car_layout
+    return obj("Board", components=[{"type": "LevelLayout", "crowd": layout, "car": car_layout}],
+               children=children)
 
 
 def hint(i, position):
@@ -1312,18 +1315,22 @@ def scene(levels):
     roads = [obj("Road%d" % i, id="road%d" % i, active=False, children=kerb_faces("RoadVariant%d" % i))
              for i in range(4)]
     objects += envs + roads
-    level_objs, layouts, car_layouts_by_level = [], [], []
+    # Each board is a template of its own, built only when its level is played: a scene that built all
+    # forty boards took longer to load than a frame lasts. The spawner's layouts start empty and the
+    # board fills its own in when it is built.
+    boards = os.path.join(CONTENT, "templates", BOARD_FOLDER)
+    for stale in glob.glob(os.path.join(boards, "*.json")):
+        os.remove(stale)
     for i, lv in enumerate(levels):
-        o, layout, car_layout = level_object(i, lv)
-        level_objs.append(o)
-        layouts.append(layout)
-        car_layouts_by_level.append(car_layout)
-    objects += level_objs
+        write("templates/%s/%s.json" % (BOARD_FOLDER, lv["name"]), level_object(i, lv))
     # Fewer boards than 22 fill the slots in turn, so the wrap to index 21 always lands on a real board.
     slots = [i % len(levels) for i in range(max(LEVEL_SLOTS, len(levels)))]
-    level_list = [ref("L%d_level" % s) for s in slots]
-    crowd_layouts = [layouts[s] for s in slots]
-    car_layouts = [car_layouts_by_level[s] for s in slots]
+    objects += [obj(levels[s]["name"], id="L%d_level" % i, active=False, components=[
+        {"type": "LevelBoard", "board": "%s/%s" % (BOARD_FOLDER, levels[s]["name"]), "levelIndex": i,
+         "levelManager": ref("levelManager")}]) for i, s in enumerate(slots)]
+    level_list = [ref("L%d_level" % i) for i in range(len(slots))]
+    crowd_layouts = [{} for _ in slots]
+    car_layouts = [{} for _ in slots]
     first = levels[0]["crowds"][0]
     # The hints belong to level numbers 1, 3, 12 and 29; each points where its level says.
     def hint_at(number):

@@ -83,13 +83,20 @@ class GroundUnderTheBoard(unittest.TestCase):
     def setUpClass(cls):
         with open(SCENE) as f:
             cls.objects = json.load(f)["objects"]
+        # Each level object builds its board from a template when it is played; put them in place.
+        for o in cls.objects:
+            for c in o.get("components", []):
+                if c["type"] == "LevelBoard":
+                    with open(os.path.join(build_content.CONTENT, "templates", c["board"] + ".json")) as f:
+                        o.setdefault("children", []).append(json.load(f))
         cam = next(o for o in cls.objects if o.get("tag") == "MainCamera")
         cls.camera = tuple(cam["position"])
 
     def test_nothing_below_the_board_top_shows_through_the_board(self):
         low = [(n, m, corners) for n, m, _, corners in visuals(self.objects)
                if max(y for _, y, _ in corners) <= 1e-4]
-        self.assertTrue(low, "the meadow, kerb and the board's front lie below its top")
+        self.assertTrue(any(n.startswith("Meadow") for n, _, _ in low), "the meadow lies below the top")
+        self.assertTrue(any(n.startswith("GrassFront") for n, _, _ in low), "so do the boards' fronts")
         for name, mesh, corners in low:
             self.assertFalse(hidden_by_board(self.camera, corners),
                              "%s (%s) lies under the board, where the grass no longer hides it" % (name, mesh))

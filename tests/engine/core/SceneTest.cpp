@@ -1,3 +1,5 @@
+#include <map>
+
 #include "CoreTestSupport.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneIO.h"
@@ -279,6 +281,23 @@ TEST_F(SceneTest, TemplatesLoadOnFirstUseAndReferToEachOther) {
     EXPECT_EQ(copy->GetComponent<Sample>()->other.Get(), wheel) << "a template reference is outside the copy";
     EXPECT_EQ(W().Templates().Get("Loop", &error), nullptr);
     EXPECT_NE(error.find("refers to itself"), std::string::npos) << error;
+}
+
+TEST_F(SceneTest, ReleasingAFolderDropsItsOtherTemplatesOnly) {
+    std::filesystem::create_directories(std::filesystem::path(engine::Content::Root()) / "templates/boards");
+    for (const char* name : {"boards/A", "boards/B", "boardsX", "Wheel"})
+        WriteContent(std::string("templates/") + name + ".json", R"({"name": "t"})");
+    auto& library = W().Templates();
+    std::map<std::string, Ref<GameObject>> loaded;
+    for (const char* name : {"boards/A", "boards/B", "boardsX", "Wheel"})
+        ASSERT_TRUE(loaded[name] = library.Get(name)) << name;
+    library.ReleaseFolder("boards", "boards/B");
+    EXPECT_FALSE(loaded["boards/A"]) << "released: a reference to it reads empty";
+    EXPECT_EQ(library.Get("boards/B"), loaded["boards/B"].Get()) << "the kept one is not reloaded";
+    EXPECT_EQ(library.Get("boardsX"), loaded["boardsX"].Get()) << "only names inside the folder";
+    EXPECT_EQ(library.Get("Wheel"), loaded["Wheel"].Get());
+    GameObject* again = library.Get("boards/A");
+    ASSERT_NE(again, nullptr) << "a released template loads again on its next use";
 }
 
 }  // namespace

@@ -1,0 +1,49 @@
+// A level's board, built from its template the first time its level object is activated, so that a
+// scene holding forty levels builds only the one being played. The board's root carries the level's
+// layouts (LevelLayout), which the board hands to the spawner under its level index.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Reflection.h"
+#include "game/board/LevelManager.h"
+#include "game/board/LevelRecords.h"
+
+namespace trailtown {
+
+// On the root of a board template: the level's crowd and car layouts, referring into the board.
+class LevelLayout : public engine::Component {
+public:
+    CROWD_MANAGER crowd;
+    CAR_MANAGER car;
+
+    static void Reflect(engine::Reflector<LevelLayout>& r) {
+        r.Field("crowd", &LevelLayout::crowd).Field("car", &LevelLayout::car);
+    }
+};
+
+class LevelBoard : public engine::Component {
+public:
+    // Template folder of the boards; only the board last built stays cached.
+    static constexpr const char* BOARD_FOLDER = "boards";
+
+    std::string board;  // template name, e.g. "boards/Level01"; loaded only when built
+    int levelIndex = 0;
+    engine::Ref<LevelManager> levelManager;
+
+    void Awake() override;
+
+    engine::GameObject* Built() const { return built_.Get(); }
+
+    static void Reflect(engine::Reflector<LevelBoard>& r) {
+        r.Field("board", &LevelBoard::board)
+            .Field("levelIndex", &LevelBoard::levelIndex)
+            .Field("levelManager", &LevelBoard::levelManager);
+    }
+
+private:
+    engine::Ref<engine::GameObject> built_;
+};
+
+}  // namespace trailtown

@@ -13,9 +13,11 @@ if(TRAILTOWN_TSAN)
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
   add_link_options(-fsanitize=thread)
 endif()
-# The sanitizer builds compile the test programs themselves without optimisation: most of their build
-# time is test code, whose speed hardly matters, while the code under test keeps the build's -O level.
-set(TRAILTOWN_TEST_COMPILE_OPTIONS "")
+# Most of a build's time is test code, whose own speed hardly matters; the code under test keeps the
+# build's -O level. The sanitizer builds compile the test programs without optimisation, the plain
+# build at -O1 with line tables only (failures and backtraces keep file and line): about half the time
+# of -O2 -g for a test file.
+set(TRAILTOWN_TEST_COMPILE_OPTIONS -O1 -g1)
 if(TRAILTOWN_SANITIZE OR TRAILTOWN_TSAN)
   set(TRAILTOWN_TEST_COMPILE_OPTIONS -O0)
 endif()

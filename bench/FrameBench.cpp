@@ -20,11 +20,13 @@
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
 #include "app/TypeRegistration.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/graphics/RenderSystem.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -92,6 +94,7 @@ engine::DeviceOptions Options(bool headless) {
 
 // A scene file in a World whose render hook draws it, timing the parts into `split` when set.
 struct SceneRig {
+    bench::TempFolder store{"frame"};  // a fresh store: the first level, whatever an earlier run saved
     engine::GraphicsDevice device;
     engine::Renderer renderer;
     engine::ui::UiRenderer ui;
@@ -106,6 +109,7 @@ struct SceneRig {
             error = "no GL context";
             return;
         }
+        engine::PlayerPrefs::SetDataDir(store.Path());
         if (!world.LoadSceneNow(scene, &error)) return;
         world.renderHook = [this] { Draw(); };
         for (int i = 0; i < WARM_UP_FRAMES; ++i)

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ChildProcess.h"
+#include "TempFolder.h"
 
 namespace {
 
@@ -22,16 +23,11 @@ struct ChildRun {
     double seconds = 0;
 };
 
-// A new empty data folder per run: saved progress from an earlier run would start at another level.
-std::string FreshDataDir() {
-    char pattern[] = "/tmp/trailtown-memory-XXXXXX";
-    const char* made = mkdtemp(pattern);
-    return made ? std::string(made) : std::string();
-}
-
 ChildRun RunAutoplay(int levels) {
     ChildRun run;
-    std::string dataDir = FreshDataDir();
+    // A new empty data folder per run: saved progress from an earlier run would start at another level.
+    bench::TempFolder folder("memory");
+    const std::string& dataDir = folder.Path();
     if (dataDir.empty()) {
         run.error = "no temporary folder";
         return run;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "TempFolder.h"
 #include "app/TypeRegistration.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -29,6 +30,8 @@ using Clock = std::chrono::steady_clock;
 void Setup() {
     engine::Log::SetConsole(false);
     trailtown::RegisterAllTypes();
+    static bench::TempFolder store("scene");
+    engine::PlayerPrefs::SetDataDir(store.Path());
 }
 
 void SetLevel(int index) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
 #include "app/TypeRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -284,12 +285,12 @@ Moving Count(const BusyLevel& busy, const Snapshot& before, const Snapshot& afte
 void BM_BusyLevelSimulation(benchmark::State& state) {
     engine::Log::SetConsole(false);
     trailtown::RegisterAllTypes();
-    char dir[] = "/tmp/trailtown-sim-XXXXXX";
-    if (!mkdtemp(dir)) {
+    static bench::TempFolder store("sim");
+    if (store.Path().empty()) {
         state.SkipWithError("no temporary folder");
         return;
     }
-    engine::PlayerPrefs::SetDataDir(dir);
+    engine::PlayerPrefs::SetDataDir(store.Path());
     const int level = BusiestBulldozerLevel();
     if (level < 0) {
         state.SkipWithError("no GamePlay level has a bulldozer");
@@ -351,9 +352,9 @@ BENCHMARK(BM_BusyLevelSimulation)->UseManualTime()->Unit(benchmark::kMillisecond
 int Profile() {
     engine::Log::SetConsole(false);
     trailtown::RegisterAllTypes();
-    char dir[] = "/tmp/trailtown-sim-XXXXXX";
-    if (!mkdtemp(dir)) return 1;
-    engine::PlayerPrefs::SetDataDir(dir);
+    bench::TempFolder store("sim");
+    if (store.Path().empty()) return 1;
+    engine::PlayerPrefs::SetDataDir(store.Path());
     const int level = BusiestBulldozerLevel();
     auto world = level < 0 ? nullptr : StartLevel(level);
     BusyLevel busy;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ChildProcess.h"
+#include "TempFolder.h"
 
 namespace {
 
@@ -36,12 +37,8 @@ void Run(benchmark::State& state, const std::vector<std::string>& argv) {
 }
 
 std::string DataDir() {
-    static std::string dir = [] {
-        char pattern[] = "/tmp/trailtown-start-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        return std::string(made ? made : "/tmp");
-    }();
-    return dir;
+    static bench::TempFolder folder("start");
+    return folder.Path();
 }
 
 void BM_StartSdlBaseline(benchmark::State& state) {

@@ -62,8 +62,11 @@ def main():
         points.append((n, ms(r) * 1e3, ms(p) * 1e3, ms(b) * 1e3 if b else None))
 
     scene, _ = load(folder, "scene_bench")
-    for key, label in (("BM_SceneLoadCold/manual_time", "GamePlay load, cold (new world)"),
-                       ("BM_SceneReloadWarm/manual_time", "GamePlay reload, warm")):
+    for key, label in (("BM_SceneLoadCold/0/manual_time", "GamePlay load and start, cold, level 1"),
+                       ("BM_SceneLoadCold/39/manual_time", "GamePlay load and start, cold, level 40"),
+                       ("BM_SceneReloadWarm/0/manual_time", "GamePlay reload and start, warm, level 1"),
+                       ("BM_SceneReloadWarm/39/manual_time", "GamePlay reload and start, warm, level 40"),
+                       ("BM_SceneReloadNextLevel/manual_time", "GamePlay reload and start, next level")):
         if key in scene:
             t = ms(scene[key])
             rows.append(row(label, f"{t:.2f} ms", f"{t / FRAME_MS:.2f} frame", "≤ 0.5 frame", t / FRAME_MS <= 0.5))

@@ -32,8 +32,10 @@ if(early)
   message(FATAL_ERROR "loaded before the first frame was done: ${early}")
 endif()
 
-# Into the game, where sounds play and the settings are fetched.
-loaded_files(420 ${WORK}/game game)
+# Into the game, where sounds play and the settings are fetched. The fetch starts once the SDK's start,
+# finished on another thread, reaches the main thread: enough frames to last a wall-clock while
+# (unpaced, 420 frames are over in about 20 ms).
+loaded_files(30000 ${WORK}/game game)
 foreach(library libSDL2_mixer libcurl)
   if(NOT game MATCHES "file=${library}[^ ]* \\[0\\];  dynamically loaded by")
     message(FATAL_ERROR "${library} was never loaded in a run that needs it")

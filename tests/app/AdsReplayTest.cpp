@@ -17,6 +17,7 @@
 #include "game/flow/NeedleBands.h"
 #include "platform/analytics/AnalyticsRecorder.h"
 #include "platform/eventlog/EventLog.h"
+#include "tests/TestName.h"
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/game/ads/AdsPlaythroughSupport.h"
 
@@ -53,7 +54,7 @@ protected:
     void SetUp() override {
         AdsPlaythrough::SetUp();
         world->renderHook = [this] { recording_.frames.push_back(engine::Input::CurrentFrame()); };
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::string name = testsupport::TestFileName();
         work_ = fs::path(TRAILTOWN_WORK_DIR) / name;
         fs::remove_all(work_);
         fs::create_directories(work_);

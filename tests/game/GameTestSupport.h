@@ -35,6 +35,7 @@
 #include "game/sound/Haptics.h"
 #include "game/sound/Sound_Manager.h"
 #include "game/views/PopupRefillLives.h"
+#include "tests/TestName.h"
 
 namespace gametest {
 
@@ -51,7 +52,7 @@ protected:
         ResetStatics();
         dir_ = std::filesystem::temp_directory_path() /
                ("trailtown-game-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                testsupport::TestFileName());
         std::filesystem::remove_all(dir_);
         engine::PlayerPrefs::SetDataDir(dir_.string());
         engine::PlayerPrefs::DeleteAll();

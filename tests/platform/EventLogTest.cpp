@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/eventlog/EventLog.h"
+#include "tests/TestName.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ struct TempDir {
     TempDir()
         : path(fs::temp_directory_path() /
                ("trailtown-eventlog-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+                "-" + testsupport::TestFileName())) {
         fs::remove_all(path);
         fs::create_directories(path);
     }

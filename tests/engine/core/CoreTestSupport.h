@@ -14,6 +14,7 @@
 #include "engine/core/Content.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
+#include "tests/TestName.h"
 
 namespace coretest {
 
@@ -48,8 +49,7 @@ protected:
         engine::Application::ResetLaunch();
         engine::Application::ClearAfterFirstSceneLoadHooks();
         root_ = std::filesystem::temp_directory_path() /
-                ("trailtown-core-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                ("trailtown-core-" + std::to_string(::getpid()) + "-" + testsupport::TestFileName());
         std::filesystem::create_directories(root_ / "scenes");
         std::filesystem::create_directories(root_ / "templates");
         savedRoot_ = engine::Content::Root();

@@ -67,9 +67,16 @@ def write(target, name, data):
     (folder / f"seed-{name}-{digest}").write_bytes(data)
 
 
+# The corpora this script writes; the others (the video ones) are kept by hand.
+TARGETS = ("scene_fuzz", "material_fuzz", "app_settings_json_fuzz", "halcyra_settings_fuzz",
+           "ad_simulator_config_fuzz", "preferences_xml_fuzz", "input_recording_fuzz", "number_parse_fuzz",
+           "prefs_store_fuzz")
+
+
 def clear_seeds():
-    for f in CORPUS.glob("*/seed-*"):
-        f.unlink()
+    for target in TARGETS:
+        for f in (CORPUS / target).glob("seed-*"):
+            f.unlink()
 
 
 def from_tests(target, files, keep):
@@ -88,6 +95,10 @@ def looks_json(t):
 def scenes():
     for f in sorted((ROOT / "content" / "templates").glob("*.json")):
         write("scene_fuzz", "content-" + f.stem, f.read_text())
+    # The smallest level board: a board is a template holding the level's layouts.
+    boards = sorted((ROOT / "content" / "templates" / "boards").glob("*.json"), key=lambda f: f.stat().st_size)
+    if boards:
+        write("scene_fuzz", "content-board-" + boards[0].stem, boards[0].read_text())
     write("scene_fuzz", "content-Demo", (ROOT / "content/scenes/Demo.json").read_text())
     # The full level scene is 300 KB; its first objects keep the seeds small enough to mutate fast.
     game = json.loads((ROOT / "content/scenes/GamePlay.json").read_text())

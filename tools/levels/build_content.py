@@ -3,7 +3,7 @@
 
 Run from anywhere: python3 tools/levels/build_content.py
 The level boards are laid out by hand in levels.json; this script only spells them out as scene
-objects, so the scene, the templates and the colours cannot drift apart.
+objects and board templates, so the scene, the templates and the colours cannot drift apart.
 """
 import glob
 import json
@@ -998,7 +998,7 @@ def board_front(covered):
     return [(round(a, 4), round(b, 4)) for a, b in free if b - a > 1e-6]
 
 
-def level_object(index, level):
+def level_board(index, level):
     p = "L%d_" % index
     roads = level["roads"]
     # The grass collider is the whole board. Its top is the frame's clear (the scene's Backdrop), so
@@ -1322,7 +1322,7 @@ def scene(levels):
     for stale in glob.glob(os.path.join(boards, "*.json")):
         os.remove(stale)
     for i, lv in enumerate(levels):
-        write("templates/%s/%s.json" % (BOARD_FOLDER, lv["name"]), level_object(i, lv))
+        write("templates/%s/%s.json" % (BOARD_FOLDER, lv["name"]), level_board(i, lv))
     # Fewer boards than 22 fill the slots in turn, so the wrap to index 21 always lands on a real board.
     slots = [i % len(levels) for i in range(max(LEVEL_SLOTS, len(levels)))]
     objects += [obj(levels[s]["name"], id="L%d_level" % i, active=False, components=[

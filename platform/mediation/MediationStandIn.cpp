@@ -375,6 +375,10 @@ void MediationStandIn::NotifyBanner(const std::string& adUnitId) {
 // ---------------------------------------------------------------- clock
 
 void MediationStandIn::Advance(double realSeconds) {
+    // The start-up callback comes on a thread of its own, as the vendor's does; waiting for that thread
+    // here puts it in the frame after it began, however the threads were scheduled, so a replay sees it
+    // when its recording did.
+    if (readyThread_.joinable()) readyThread_.join();
     {
         std::lock_guard lock(mutex_);
         now_ += std::max(0.0, realSeconds);

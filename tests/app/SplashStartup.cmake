@@ -17,10 +17,7 @@ function(first_line list_name pattern out)
   set(${out} -1 PARENT_SCOPE)
 endfunction()
 
-# Unpaced, a headless frame takes microseconds, and the SDK's start finishes on a thread of the ad
-# stand-in: the run must last long enough in wall time for it (420 frames took 20 ms and missed it
-# 3 times in 20). 30,000 frames take about 0.4 s.
-execute_process(COMMAND ${TRAILTOWN} --headless --frames 30000 --seed 1 --data-dir ${WORK}/data
+execute_process(COMMAND ${TRAILTOWN} --headless --frames 420 --seed 1 --data-dir ${WORK}/data
                         --log-file ${WORK}/log.txt
                 RESULT_VARIABLE rc ERROR_VARIABLE err TIMEOUT 120)
 if(NOT rc EQUAL 0)

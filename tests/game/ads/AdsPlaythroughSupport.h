@@ -3,12 +3,10 @@
 // server is out of reach, as in the program's own end-to-end runs, so the packaged ad units stand.
 #pragma once
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -72,13 +70,10 @@ protected:
         trailtown::InstallAdsGlue({});
     }
 
-    // A step of the SDK's start comes from the stand-in's own thread; a headless frame takes only
-    // microseconds, so each frame waited also gives other threads a moment of wall time.
     bool IdleUntil(const std::function<bool()>& done, int maxFrames) {
         for (int i = 0; i < maxFrames; ++i) {
             if (done()) return true;
             Idle();
-            std::this_thread::sleep_for(std::chrono::microseconds(100));
         }
         return done();
     }

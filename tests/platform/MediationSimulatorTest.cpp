@@ -2,6 +2,8 @@
 // ready notification on a background thread) and the scripted mode in which nothing fires by itself.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <deque>
 #include <future>
 #include <string>
@@ -92,6 +94,20 @@ TEST(MediationSimulator, ReadyNotificationComesFromABackgroundThreadAfterItsLate
     sdk.Advance(0.1);
     EXPECT_NE(readyOn.get(), std::this_thread::get_id());
     EXPECT_TRUE(sdk.IsInitialized());
+}
+
+TEST(MediationSimulator, TheReadyNotificationHasRunByTheNextStepHoweverSlowItsThread) {
+    // Replays depend on it: the frame that sees the SDK ready must not depend on thread scheduling.
+    MediationStandIn sdk(MediationMode::Simulated, Config());
+    std::atomic<bool> done{false};
+    sdk.sdkInitialized.Subscribe([&](const SdkConfiguration&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        done = true;
+    });
+    sdk.InitializeSdk({"i"});
+    sdk.Advance(1.0);  // due: the ready thread starts
+    sdk.Advance(0.0);
+    EXPECT_TRUE(done) << "the next step waits for the ready thread";
 }
 
 TEST(MediationSimulator, FilledLoadShowAndAutomaticCloseWithReward) {

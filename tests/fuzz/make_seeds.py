@@ -100,7 +100,7 @@ def scenes():
     if boards:
         write("scene_fuzz", "content-board-" + boards[0].stem, boards[0].read_text())
     write("scene_fuzz", "content-Demo", (ROOT / "content/scenes/Demo.json").read_text())
-    # The full level scene is 300 KB; its first objects keep the seeds small enough to mutate fast.
+    # The level scene is about 50 kB (boards apart); its first objects make small seeds, fast to mutate.
     game = json.loads((ROOT / "content/scenes/GamePlay.json").read_text())
     for count in (1, 4, 12):
         part = {"objects": game["objects"][:count]}

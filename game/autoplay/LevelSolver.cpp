@@ -105,8 +105,9 @@ void LevelSolver::BuildDozerOptions() {
         }
     std::sort(spots.begin(), spots.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     std::vector<Vector2> chosen;
-    for (const auto& [away, c] : spots) {
+    for (const auto& spot : spots) {
         if (static_cast<int>(chosen.size()) >= DOZER_POCKETS) break;
+        const Vector2 c = spot.second;
         bool spread = std::all_of(chosen.begin(), chosen.end(),
                                   [&](Vector2 o) { return Vector2::Distance(o, c) > 2.5f; });
         if (!spread) continue;

@@ -21,14 +21,15 @@ using engine::PlayerPrefs;
 using engine::Vector3;
 
 void GameController::GameOverPanel() {
-    if (!IsGameOver) {
-        if (LivesManager::instance) {
-            LivesManager::instance->ConsumeLife();
-            Activate(RefillLives, false);
-            Log::Info(engine::Format("Game Is over--------------------{0}", LivesManager::instance->lives));
-        } else {
-            Log::Error("LivesManager instance is null");
-        }
+    // Two cars crashing into each other both report it: one failed level spends one life, plays one
+    // jingle and opens (and reports) one panel.
+    if (IsGameOver) return;
+    if (LivesManager::instance) {
+        LivesManager::instance->ConsumeLife();
+        Activate(RefillLives, false);
+        Log::Info(engine::Format("Game Is over--------------------{0}", LivesManager::instance->lives));
+    } else {
+        Log::Error("LivesManager instance is null");
     }
     IsGameOver = true;
     if (Sound_Manager::instance) {

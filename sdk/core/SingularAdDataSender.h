@@ -13,8 +13,8 @@ namespace Brisko {
 
 class SingularAdDataSender {
 public:
-    // The mediation platform named in every revenue record.
-    static constexpr std::string_view AD_PLATFORM = "HalcyraMediation";
+    // The mediation platform named in every revenue record; the attribution service groups revenue by it.
+    static constexpr std::string_view AD_PLATFORM = "AppLovin";
     static constexpr std::string_view CURRENCY = "USD";
 
     static inline std::int32_t IS_COUNT = 0;

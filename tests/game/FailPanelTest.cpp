@@ -45,7 +45,8 @@ TEST_F(FailPanelTest, TwoCrashesSpendOneLifeAndTheFrozenPanelRetries) {
     EXPECT_EQ(LivesManager::instance->lives, 4);
     Idle(110);
     EXPECT_TRUE(game.FailPanel->ActiveSelf());
-    EXPECT_EQ(log.Count("Game over popup"), 2) << "each crash has its own timer";
+    EXPECT_EQ(log.Count("Game over popup"), 1) << "one failed level, one panel";
+    EXPECT_EQ(log.Count("Game Is over--------------------4"), 1);
     EXPECT_EQ(engine::Time::GetTimeScale(), 0);
     EXPECT_TRUE(game.RetryButton->interactable);
     EXPECT_EQ(game.textTime->text, "09:58") << "the HUD counts down on real frames until the freeze";

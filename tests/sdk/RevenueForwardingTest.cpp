@@ -74,13 +74,12 @@ TEST_F(RevenueForwarding, RecordCarriesTheAdInformation) {
     mediation_->FireRevenuePaid(AdFormat::Rewarded, ad);
     auto records = attribution_->Log().Records("adRevenue");
     ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(records[0].fields,
-              (platform::Fields{{"adPlatform", std::string(SingularAdDataSender::AD_PLATFORM)},
-                                {"currency", std::string("USD")},
-                                {"revenue", 0.0125},
-                                {"adUnitId", std::string("rv-unit")},
-                                {"networkName", std::string("SomeNetwork")},
-                                {"placementName", std::string("level_end")}}));
+    EXPECT_EQ(records[0].fields, (platform::Fields{{"adPlatform", std::string("AppLovin")},
+                                                   {"currency", std::string("USD")},
+                                                   {"revenue", 0.0125},
+                                                   {"adUnitId", std::string("rv-unit")},
+                                                   {"networkName", std::string("SomeNetwork")},
+                                                   {"placementName", std::string("level_end")}}));
 }
 
 }  // namespace

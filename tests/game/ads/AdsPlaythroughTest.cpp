@@ -61,9 +61,10 @@ TEST_F(AdsPlaythrough, FailSkipByARewardedVideoSkipsTheLevelWithoutCoins) {
     ASSERT_TRUE(IdleUntil([] { return GameController::instance->FailPanel->ActiveSelf(); }, 1500))
         << "the crowds never met";
     GameController* game = GameController::instance.Get();
-    // Each crowd's crash opens the panel once more, and each opening reports the failure.
-    EXPECT_THAT(Progression("Fail"), ::testing::AllOf(::testing::Not(::testing::IsEmpty()),
-                                                      ::testing::Each(std::string("Level_2"))));
+    Idle(150);  // three real seconds: long enough for a second crash's panel, had it been scheduled
+    EXPECT_EQ(Progression("Fail"), (std::vector<std::string>{"Level_2"}))
+        << "both crowds crash, one level fails";
+    EXPECT_EQ(log.Count("Game over popup"), 1);
     EXPECT_EQ(LivesManager::instance->lives, 4);
 
     TapPixel(CentreOf(game->SkipButton->gameObject));

@@ -34,7 +34,9 @@ configure: $(BUILD)/build.ninja
 build: setup configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only the game: the test programs, tools and benchmarks are built by the targets that use them.
+run: setup configure
+	cmake --build $(BUILD) -j $(JOBS) --target trailtown
 	@bash scripts/run.sh $(BUILD)/trailtown $(ARGS)
 
 # Every test three times: plain, under ASan+UBSan, and the threaded programs under TSan. A failing

@@ -146,7 +146,7 @@ std::shared_ptr<CPVideoList> CPVideoList::LoadResource(std::string_view name) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return nullptr;
     std::string text, error;
-    if (!engine::Content::ReadText(path, text, &error)) {
+    if (!engine::Content::ReadText(path, MAX_FILE_BYTES, text, &error)) {
         HalcyraLogger::Error(error);
         return nullptr;
     }

@@ -11,6 +11,7 @@
 #include "engine/audio/MixerLibrary.h"
 #include "engine/audio/MixerSession.h"
 #include "engine/audio/WavHeader.h"
+#include "engine/core/BoundedRead.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -22,22 +23,23 @@ bool ReadFile(const std::string& path, std::string& bytes) {
         Log::Error("audio: cannot load clip " + path + ": no such file");
         return false;
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!std::filesystem::is_regular_file(path, ec) || !file) {
+    if (!std::filesystem::is_regular_file(path, ec)) {
         Log::Error("audio: cannot load clip " + path + ": not a readable file");
         return false;
     }
-    // One read of the whole file: the music clip is megabytes, and a character at a time showed at start-up.
-    auto size = std::filesystem::file_size(path, ec);
-    if (ec) {
-        Log::Error("audio: cannot load clip " + path + ": not a readable file");
-        return false;
-    }
-    bytes.resize(static_cast<size_t>(size));
-    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!file) {
-        Log::Error("audio: cannot load clip " + path + ": read error");
-        return false;
+    std::string tooLarge;
+    switch (ReadFileBounded(path, AudioClip::MAX_FILE_BYTES, bytes, &tooLarge)) {
+        case ReadOutcome::Ok:
+            break;
+        case ReadOutcome::CannotOpen:
+            Log::Error("audio: cannot load clip " + path + ": not a readable file");
+            return false;
+        case ReadOutcome::ReadError:
+            Log::Error("audio: cannot load clip " + path + ": read error");
+            return false;
+        case ReadOutcome::TooLarge:
+            Log::Error("audio: cannot load clip " + tooLarge);
+            return false;
     }
     if (bytes.empty()) {
         Log::Error("audio: cannot load clip " + path + ": the file is empty");
@@ -76,7 +78,8 @@ std::optional<double> HeaderSeconds(const std::string& path) {
     std::error_code ec;
     const auto size = std::filesystem::file_size(path, ec);
     std::ifstream file(path, std::ios::binary);
-    if (ec || !file) return std::nullopt;
+    // Too large a file is left to the full read, which refuses it.
+    if (ec || size > AudioClip::MAX_FILE_BYTES || !file) return std::nullopt;
     std::string head(static_cast<std::size_t>(std::min<std::uintmax_t>(size, HEAD)), '\0');
     file.read(head.data(), static_cast<std::streamsize>(head.size()));
     if (!file) return std::nullopt;

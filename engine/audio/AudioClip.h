@@ -1,6 +1,7 @@
 // A sound loaded from a WAV file, shared by every voice that plays it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,6 +13,9 @@ namespace engine {
 
 class AudioClip {
 public:
+    // The largest WAV read; the music is about 2 MB.
+    static constexpr std::size_t MAX_FILE_BYTES = 32 * 1024 * 1024;
+
     // Null, with a logged error, when the file is missing or not a usable WAV. Works with no device
     // open; the samples are converted for the device when one is (or when it next opens).
     static std::shared_ptr<AudioClip> Load(const std::string& path);

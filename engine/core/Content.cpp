@@ -1,8 +1,8 @@
 #include "engine/core/Content.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+
+#include "engine/core/BoundedRead.h"
 
 namespace engine {
 namespace {
@@ -43,20 +43,8 @@ std::string Content::ResourcePath(std::string_view name, std::string_view extens
     return Path("resources/" + std::string(name) + std::string(extension));
 }
 
-bool Content::ReadText(const std::string& path, std::string& out, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (error) *error = path + ": cannot open file";
-        return false;
-    }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) {
-        if (error) *error = path + ": read error";
-        return false;
-    }
-    out = ss.str();
-    return true;
+bool Content::ReadText(const std::string& path, std::size_t maxBytes, std::string& out, std::string* error) {
+    return ReadFileBounded(path, maxBytes, out, error) == ReadOutcome::Ok;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // Where the game's data lives (scenes, templates, resources, media).
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,8 +16,8 @@ public:
     static std::string ScenePath(std::string_view sceneName);
     static std::string TemplatePath(std::string_view templateName);
     static std::string ResourcePath(std::string_view resourceName, std::string_view extension = ".json");
-    // Whole file, or false with a reason.
-    static bool ReadText(const std::string& path, std::string& out, std::string* error);
+    // Whole file of at most maxBytes, or false with a one-line reason naming the file.
+    static bool ReadText(const std::string& path, std::size_t maxBytes, std::string& out, std::string* error);
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 //   content/scenes/GamePlay.json: /objects/3/components/1/speed: expected a number
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,6 +22,9 @@ struct SceneData {
     // Every object built, parents before children, roots in file order; not yet part of any scene.
     std::vector<std::unique_ptr<GameObject>> objects;
 };
+
+// The largest scene file read: GamePlay is about 50 KB; the parsed document costs some 25 times the text.
+inline constexpr std::size_t MAX_SCENE_FILE_BYTES = 2 * 1024 * 1024;
 
 // A scene file: {"objects": [ object, ... ]}.
 SceneData ReadScene(std::string_view json, const std::string& fileLabel, TemplateLibrary& templates);

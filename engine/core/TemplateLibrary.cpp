@@ -21,7 +21,7 @@ GameObject* TemplateLibrary::Get(const std::string& name, std::string* error) {
     }
     std::string path = Content::TemplatePath(name);
     std::string text;
-    if (!Content::ReadText(path, text, error)) {
+    if (!Content::ReadText(path, MAX_FILE_BYTES, text, error)) {
         if (error) *error = "unknown template '" + name + "' (" + *error + ")";
         return nullptr;
     }

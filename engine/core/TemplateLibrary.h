@@ -2,6 +2,7 @@
 // Loaded on first use from content/templates/<name>.json, or added by code.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <set>
@@ -15,6 +16,9 @@ namespace engine {
 
 class TemplateLibrary {
 public:
+    // The largest template file read: the biggest level board is about 70 KB.
+    static constexpr std::size_t MAX_FILE_BYTES = 1024 * 1024;
+
     TemplateLibrary();
     ~TemplateLibrary();
 

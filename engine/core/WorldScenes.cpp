@@ -53,7 +53,7 @@ void World::BeginEmptyScene(std::string name) {
 bool World::LoadSceneNow(const std::string& name, std::string* error) {
     std::string path = Content::ScenePath(name);
     std::string text, readError;
-    if (!Content::ReadText(path, text, &readError)) {
+    if (!Content::ReadText(path, MAX_SCENE_FILE_BYTES, text, &readError)) {
         if (error) *error = "Scene '" + name + "' couldn't be loaded: " + readError;
         return false;
     }

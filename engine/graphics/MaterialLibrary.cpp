@@ -116,8 +116,8 @@ std::shared_ptr<Material> MaterialLibrary::Get(const std::string& name) {
     auto m = std::make_shared<Material>();
     std::string text, error;
     std::string path = Content::Path("materials/" + name + ".json");
-    if (name.empty() || name.find('/') != std::string::npos || !Content::ReadText(path, text, &error) ||
-        !Parse(text, path, *m, &error)) {
+    if (name.empty() || name.find('/') != std::string::npos ||
+        !Content::ReadText(path, MAX_FILE_BYTES, text, &error) || !Parse(text, path, *m, &error)) {
         Log::Error("Material '" + name + "': " + (error.empty() ? "bad name" : error));
         *m = Material{};
         m->color = Color(1, 0, 1);  // loud on purpose

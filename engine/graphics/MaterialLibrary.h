@@ -5,6 +5,7 @@
 // "trail-dashes") or a PNG file under content/ ("textures/logo.png").
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,9 @@ namespace engine {
 
 class MaterialLibrary {
 public:
+    // The largest material file read; today's are under 200 bytes.
+    static constexpr std::size_t MAX_FILE_BYTES = 64 * 1024;
+
     // The shared material, or a visible fallback (logged once) when the asset is missing or broken.
     static std::shared_ptr<Material> Get(const std::string& name);
     // Parses one asset; false with a reason naming the file and the member.

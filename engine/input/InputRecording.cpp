@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/BoundedRead.h"
+
 namespace engine {
 namespace {
 
@@ -112,15 +114,10 @@ bool InputRecording::Save(const std::string& path, std::string* error) const {
 }
 
 std::optional<InputRecording> InputRecording::Load(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (error) *error = path + ": cannot open file";
-        return std::nullopt;
-    }
-    std::ostringstream ss;
-    ss << in.rdbuf();
+    std::string text;
+    if (ReadFileBounded(path, MAX_FILE_BYTES, text, error) != ReadOutcome::Ok) return std::nullopt;
     std::string why;
-    auto rec = Parse(ss.str(), &why);
+    auto rec = Parse(text, &why);
     if (!rec && error) *error = path + ": " + why;
     return rec;
 }

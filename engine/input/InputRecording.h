@@ -4,6 +4,7 @@
 //   <deltaTime> <x> <y> <flags: h=held p=pressed r=released, or -> [keys,comma,separated]
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@ namespace engine {
 class InputRecording {
 public:
     static constexpr const char* HEADER = "trailtown-input 1";
+    // The largest recording read: about 25 bytes a frame, so some three hours at 60 frames a second.
+    static constexpr std::size_t MAX_FILE_BYTES = 16 * 1024 * 1024;
 
     std::vector<InputFrame> frames;
 

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/core/BoundedRead.h"
+
 namespace engine {
 namespace {
 
@@ -86,8 +88,19 @@ Image HalfSize(const Image& image) {
 }
 
 bool LoadPng(const std::string& path, Image& out, std::string* error) {
+    std::string bytes;
+    if (ReadFileBounded(path, MAX_IMAGE_FILE_BYTES, bytes, error) != ReadOutcome::Ok) return false;
+    const auto* begin = reinterpret_cast<const stbi_uc*>(bytes.data());
+    const int length = static_cast<int>(bytes.size());
     int w = 0, h = 0, n = 0;
-    stbi_uc* data = stbi_load(path.c_str(), &w, &h, &n, 4);
+    if (stbi_info_from_memory(begin, length, &w, &h, &n) &&
+        static_cast<long long>(w) * h > MAX_IMAGE_PIXELS) {
+        if (error)
+            *error = path + ": " + std::to_string(w) + "x" + std::to_string(h) + " pixels, more than " +
+                     std::to_string(MAX_IMAGE_PIXELS);
+        return false;
+    }
+    stbi_uc* data = stbi_load_from_memory(begin, length, &w, &h, &n, 4);
     if (!data) {
         if (error) *error = stbi_failure_reason() ? stbi_failure_reason() : "unreadable";
         return false;

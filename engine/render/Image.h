@@ -1,6 +1,7 @@
 // CPU pixel images (rows top to bottom, 8 bits per channel) and PNG files.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -41,7 +42,13 @@ ImageRect VisibleBounds(const Image& image);
 // above it (of the pixels that exist, at an odd edge). Any channel count.
 Image HalfSize(const Image& image);
 
-// Reads a PNG (or any format stb_image knows) as RGBA. False with a reason on a missing or broken file.
+// The largest image file read (today's are under 16 KB), and the most pixels decoded from one: a small
+// file can claim a huge picture.
+inline constexpr std::size_t MAX_IMAGE_FILE_BYTES = 16 * 1024 * 1024;
+inline constexpr long long MAX_IMAGE_PIXELS = 4096LL * 4096;
+
+// Reads a PNG (or any format stb_image knows) as RGBA. False with a reason on a missing or broken file,
+// or one over either limit.
 bool LoadPng(const std::string& path, Image& out, std::string* error = nullptr);
 // Writes RGB or RGBA. False with a reason when the file cannot be written.
 bool WritePng(const std::string& path, const Image& image, std::string* error = nullptr);

@@ -1,9 +1,9 @@
 #include "platform/android/SharedPreferences.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <memory>
+
+#include "engine/core/BoundedRead.h"
 
 namespace platform::android {
 
@@ -11,21 +11,20 @@ PreferencesParseResult SharedPreferences::ReadAll() const {
     PreferencesParseResult result;
     if (file_.empty()) return result;
 
-    errno = 0;
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file_.c_str(), "rb"), &std::fclose);
-    if (!in) {
-        if (errno == ENOENT) return result;
-        result.error = file_.string() + ": " + std::strerror(errno);
-        return result;
-    }
-    std::string text;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, in.get())) > 0)
-        text.append(buffer, n);
-    if (std::ferror(in.get())) {
-        result.error = file_.string() + ": cannot be read";
-        return result;
+    std::string text, tooLarge;
+    switch (engine::ReadFileBounded(file_.string(), MAX_FILE_BYTES, text, &tooLarge)) {
+        case engine::ReadOutcome::Ok:
+            break;
+        case engine::ReadOutcome::CannotOpen:
+            if (errno == ENOENT) return result;
+            result.error = file_.string() + ": " + std::strerror(errno);
+            return result;
+        case engine::ReadOutcome::ReadError:
+            result.error = file_.string() + ": cannot be read";
+            return result;
+        case engine::ReadOutcome::TooLarge:
+            result.error = std::move(tooLarge);
+            return result;
     }
     result = ParsePreferencesXml(text);
     if (!result.Ok()) result.error = file_.string() + ": " + result.error;

@@ -2,6 +2,7 @@
 // other programs (consent-management platforms) may rewrite it at any time.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,6 +14,10 @@ namespace platform::android {
 
 class SharedPreferences {
 public:
+    // The largest file read. A device's default preferences hold the consent strings (a few KB) and
+    // whatever else the apps store there.
+    static constexpr std::size_t MAX_FILE_BYTES = 1024 * 1024;
+
     // An empty path means no file: everything reads as absent.
     explicit SharedPreferences(std::filesystem::path file) : file_(std::move(file)) {}
 

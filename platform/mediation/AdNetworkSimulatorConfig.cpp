@@ -1,10 +1,10 @@
 #include "platform/mediation/AdNetworkSimulatorConfig.h"
 
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <stdexcept>
+
+#include "engine/core/BoundedRead.h"
 
 namespace platform::mediation {
 namespace {
@@ -112,11 +112,17 @@ AdNetworkSimulatorConfigResult ParseAdNetworkSimulatorConfig(std::string_view te
 }
 
 AdNetworkSimulatorConfigResult LoadAdNetworkSimulatorConfig(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return {std::nullopt, file.string() + ": cannot be read"};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseAdNetworkSimulatorConfig(text.str(), file.string());
+    std::string text, error;
+    switch (engine::ReadFileBounded(file.string(), MAX_AD_NETWORK_SIMULATOR_CONFIG_BYTES, text, &error)) {
+        case engine::ReadOutcome::Ok:
+            return ParseAdNetworkSimulatorConfig(text, file.string());
+        case engine::ReadOutcome::TooLarge:
+            return {std::nullopt, error};
+        case engine::ReadOutcome::CannotOpen:
+        case engine::ReadOutcome::ReadError:
+            break;
+    }
+    return {std::nullopt, file.string() + ": cannot be read"};
 }
 
 AdNetworkSimulatorConfigResult AdNetworkSimulatorConfigForFlag(std::string_view file) {

@@ -3,6 +3,7 @@
 // file; the defaults fill every request.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -42,6 +43,9 @@ struct AdNetworkSimulatorConfigResult {
     std::optional<AdNetworkSimulatorConfig> config;
     std::string error;  // names the source and the member at fault
 };
+
+// The largest config file read; the repository's is under 1 KB.
+inline constexpr std::size_t MAX_AD_NETWORK_SIMULATOR_CONFIG_BYTES = 64 * 1024;
 
 // Members missing from the JSON keep their defaults; unknown members and values out of range are errors.
 AdNetworkSimulatorConfigResult ParseAdNetworkSimulatorConfig(std::string_view json, std::string_view source);

@@ -3,12 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <set>
-#include <sstream>
 #include <utility>
 
+#include "engine/core/BoundedRead.h"
 #include "sdk/ads/AdSettings.h"
 
 namespace Brisko {
@@ -239,14 +238,18 @@ HalcyraSettingsLoadResult LoadHalcyraSettings(const std::filesystem::path& file)
         failed.error = file.string() + ": the settings asset does not exist";
         return failed;
     }
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    if (in) text << in.rdbuf();
-    if (!in || in.bad() || std::filesystem::is_directory(file, ec)) {
-        failed.error = file.string() + ": cannot read the settings asset";
-        return failed;
+    std::string text;
+    switch (engine::ReadFileBounded(file.string(), MAX_SETTINGS_ASSET_BYTES, text, &failed.error)) {
+        case engine::ReadOutcome::Ok:
+            return ParseHalcyraSettings(text, file.string());
+        case engine::ReadOutcome::TooLarge:
+            return failed;
+        case engine::ReadOutcome::CannotOpen:
+        case engine::ReadOutcome::ReadError:
+            break;
     }
-    return ParseHalcyraSettings(text.str(), file.string());
+    failed.error = file.string() + ": cannot read the settings asset";
+    return failed;
 }
 
 }  // namespace Brisko

@@ -144,9 +144,10 @@ std::shared_ptr<CPVideoList> CPVideoList::LoadResource(std::string_view name) {
     }
     std::string path = engine::Content::ResourcePath(name);
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return nullptr;
+    // Anything else by that name is read and refused with a reason (a device never ends).
+    if (!std::filesystem::exists(path, ec)) return nullptr;
     std::string text, error;
-    if (!engine::Content::ReadText(path, text, &error)) {
+    if (!engine::Content::ReadText(path, MAX_FILE_BYTES, text, &error)) {
         HalcyraLogger::Error(error);
         return nullptr;
     }

@@ -20,6 +20,8 @@ namespace Brisko {
 class CPVideoList {
 public:
     static constexpr std::string_view DEFAULT_RESOURCE = "VideoList";
+    // The largest list file read; the game's is under 1 KB.
+    static constexpr std::size_t MAX_FILE_BYTES = 64 * 1024;
 
     std::vector<VideoAndUrl> list;
 

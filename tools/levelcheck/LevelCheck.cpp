@@ -59,7 +59,7 @@ public:
     bool Load(std::string* error) {
         if (options_.sceneFile.empty()) return world_.LoadSceneNow(options_.scene, error);
         std::string text, readError;
-        if (!engine::Content::ReadText(options_.sceneFile, text, &readError)) {
+        if (!engine::Content::ReadText(options_.sceneFile, engine::MAX_SCENE_FILE_BYTES, text, &readError)) {
             *error = "Scene file '" + options_.sceneFile + "' couldn't be read: " + readError;
             return false;
         }

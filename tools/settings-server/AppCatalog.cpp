@@ -2,23 +2,26 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-#include <sstream>
+#include "engine/core/BoundedRead.h"
 
 namespace settings_server {
 
 bool AppCatalog::Load(const std::string& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = file + ": cannot open";
-        return false;
+    std::string text;
+    switch (engine::ReadFileBounded(file, MAX_FILE_BYTES, text, &error)) {
+        case engine::ReadOutcome::Ok:
+            break;
+        case engine::ReadOutcome::TooLarge:
+            return false;
+        case engine::ReadOutcome::CannotOpen:
+        case engine::ReadOutcome::ReadError:
+            error = file + ": cannot open";
+            return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
 
     nlohmann::json root;
     try {
-        root = nlohmann::json::parse(text.str());
+        root = nlohmann::json::parse(text);
     } catch (const nlohmann::json::exception& e) {
         error = file + ": not valid JSON (" + e.what() + ")";
         return false;

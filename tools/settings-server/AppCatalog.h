@@ -1,6 +1,7 @@
 // The apps the settings server knows, read from a JSON file; answers are prepared JSON texts.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -10,6 +11,9 @@ namespace settings_server {
 
 class AppCatalog {
 public:
+    // The largest catalogue read; the repository's is under 1 KB.
+    static constexpr std::size_t MAX_FILE_BYTES = 1024 * 1024;
+
     // Returns false with `error` naming the file and the entry for a missing or malformed file.
     bool Load(const std::string& file, std::string& error);
 

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <limits>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/ColorText.h"
 #include "engine/core/Reflection.h"
@@ -142,6 +142,10 @@ private:
         if (depth > MAX_DEPTH)
             Fail(path, "objects nested too deeply (more than " + std::to_string(MAX_DEPTH) + " levels)");
         if (!j.is_object()) Fail(path, "expected an object");
+        // A file under its size cap can still hold hundreds of thousands of empty objects, each far
+        // larger built than written.
+        if (objects_.size() >= MAX_SCENE_OBJECTS)
+            Fail(path, "more than " + std::to_string(MAX_SCENE_OBJECTS) + " objects in one file");
         // One pass over the keys finds every known one: a scene has thousands of objects, and a lookup
         // per key name was a large part of reading them.
         enum Key {
@@ -237,6 +241,8 @@ private:
 
     void ReadComponent(const json& j, const Path& path, GameObject& go) {
         if (!j.is_object()) Fail(path, "expected an object");
+        if (++components_ > MAX_SCENE_COMPONENTS)
+            Fail(path, "more than " + std::to_string(MAX_SCENE_COMPONENTS) + " components in one file");
         auto t = j.find("type");
         if (t == j.end() || !t->is_string()) Fail(Path(path, "type"), "missing component type");
         std::string typeName = *t;
@@ -448,6 +454,7 @@ private:
     std::string file_;
     TemplateLibrary& templates_;
     std::vector<std::unique_ptr<GameObject>> objects_;
+    std::size_t components_ = 0;
     std::map<std::string, Object*> ids_;
     std::vector<Fixup> fixups_;
 };

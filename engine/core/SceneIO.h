@@ -23,8 +23,13 @@ struct SceneData {
     std::vector<std::unique_ptr<GameObject>> objects;
 };
 
-// The largest scene file read: GamePlay is about 50 KB; the parsed document costs some 25 times the text.
-inline constexpr std::size_t MAX_SCENE_FILE_BYTES = 2 * 1024 * 1024;
+// The largest scene file read: GamePlay is about 50 KB. A parsed document costs up to some 40 times its
+// text (a file of empty objects), so the cap stays small.
+inline constexpr std::size_t MAX_SCENE_FILE_BYTES = 512 * 1024;
+// Objects and components one scene or template file may build: the largest board has about 400
+// objects and 700 components.
+inline constexpr std::size_t MAX_SCENE_OBJECTS = 16384;
+inline constexpr std::size_t MAX_SCENE_COMPONENTS = 65536;
 
 // A scene file: {"objects": [ object, ... ]}.
 SceneData ReadScene(std::string_view json, const std::string& fileLabel, TemplateLibrary& templates);

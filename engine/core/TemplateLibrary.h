@@ -17,7 +17,7 @@ namespace engine {
 class TemplateLibrary {
 public:
     // The largest template file read: the biggest level board is about 70 KB.
-    static constexpr std::size_t MAX_FILE_BYTES = 1024 * 1024;
+    static constexpr std::size_t MAX_FILE_BYTES = 512 * 1024;
 
     TemplateLibrary();
     ~TemplateLibrary();

@@ -264,6 +264,49 @@ INSTANTIATE_TEST_SUITE_P(
         BadSceneCase{"NotAScene", R"([1, 2])", "a scene is an object"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A file under its size cap can hold far more objects than any content; each costs far more built
+// than written, so the reader counts them.
+TEST_F(SceneTest, AFileBuildsAtMostItsCapOfObjectsAndComponents) {
+    // count objects, or count components spread eight to an object.
+    auto scene = [](std::size_t count, bool components) {
+        std::string json = "{\"objects\": [";
+        const std::size_t perObject = components ? 8 : 1;
+        for (std::size_t done = 0; done < count; done += perObject) {
+            json += done ? ",{" : "{";
+            if (components) {
+                json += "\"components\": [";
+                for (std::size_t k = 0; k < std::min(perObject, count - done); ++k)
+                    json += k ? ",{\"type\": \"Sample\"}" : "{\"type\": \"Sample\"}";
+                json += "]";
+            }
+            json += "}";
+        }
+        return json + "]}";
+    };
+    struct Case {
+        const char* what;
+        std::size_t cap;
+        bool components;
+    };
+    for (const Case& c :
+         {Case{"objects", MAX_SCENE_OBJECTS, false}, Case{"components", MAX_SCENE_COMPONENTS, true}}) {
+        for (std::size_t count : {c.cap, c.cap + 1}) {
+            SCOPED_TRACE(std::string(c.what) + " " + std::to_string(count));
+            SceneData data = ReadScene(scene(count, c.components), "scenes/X.json", W().Templates());
+            if (count == c.cap) {
+                EXPECT_TRUE(data.ok) << data.error;
+            } else {
+                EXPECT_FALSE(data.ok);
+                EXPECT_TRUE(data.objects.empty());
+                EXPECT_NE(data.error.find("scenes/X.json"), std::string::npos) << data.error;
+                EXPECT_NE(data.error.find("more than " + std::to_string(c.cap) + " " + c.what),
+                          std::string::npos)
+                    << data.error;
+            }
+        }
+    }
+}
+
 TEST_F(SceneTest, TemplatesLoadOnFirstUseAndReferToEachOther) {
     WriteContent("templates/Wheel.json",
                  R"({"name": "Wheel", "components": [{"type": "Sample", "count": 4}]})");

@@ -12,6 +12,7 @@
 #include "game/obstacles/ObstacleController.h"
 #include "game/sound/Sound_Manager.h"
 #include "game/trail/FlatRibbon.h"
+#include "game/trail/RefusedRibbon.h"
 #include "game/trail/TrailRibbon.h"
 
 namespace trailtown {
@@ -117,8 +118,14 @@ void Trail::Modify(Vector3 hitPoint) {
     TakeIfFarEnough(hitPoint);
 }
 
+void Trail::ShowRefusal() {
+    if (meshF)
+        RefusedRibbon::Show(*transform, meshF->sharedMesh, meshR ? meshR->sharedMaterial.get() : nullptr);
+}
+
 void Trail::BaseCollide(Vector3 /*hitPoint*/) {
     if (!parkingFound) {
+        ShowRefusal();
         Back();
         if (Sound_Manager::instance) Sound_Manager::instance->Vibrate_Call();
         parkingFound = true;
@@ -174,6 +181,7 @@ void Trail::End(Vector3 /*hitPoint*/, std::string_view name) {
         return;
     }
     if (name == "Crowd") {
+        ShowRefusal();
         Back();
         wrongPath = false;
     } else if (wrongPath && name == "Bulldozer") {

@@ -87,6 +87,9 @@ private:
     void TakeIfFarEnough(engine::Vector3 hitPoint);
     float PlaneY() const;
     void StopParticles();
+    // The ribbon about to be wiped flashes red; Back() then gives the filter a new mesh, so the
+    // flash owns the old one alone.
+    void ShowRefusal();
 
     // Reused between rebuilds so a long trail does not reallocate on every point.
     FlatRibbonScratch ribbonScratch_;

@@ -882,11 +882,19 @@ def undo_control():
 STAR_FRAMES = ["ui/star-%d.png" % i for i in range(4)]
 
 
+# The win panel's title ribbon: the stars sit on its ends, and the title keeps to the span between
+# them (shrinking to fit), so no star covers a letter.
+RIBBON_WIDTH = 520
+STAR_SIZE = 110
+STAR_X = 290  # star centres from the card's middle
+TITLE_GAP = 12  # between a star and the title on each side
+
+
 def ribbon_stars():
     out = []
     for side, first in ((-1, 0), (1, 2)):
-        star = sprite_image("Star%s" % ("L" if side < 0 else "R"), at((0.5, 1), (side * 272, 32), (110, 110)),
-                            STAR_FRAMES[first])
+        star = sprite_image("Star%s" % ("L" if side < 0 else "R"),
+                            at((0.5, 1), (side * STAR_X, 32), (STAR_SIZE, STAR_SIZE)), STAR_FRAMES[first])
         star["components"].append({"type": "GIF_Animation", "All_Img": STAR_FRAMES, "index": (first + 1) % 4,
                                    "pipe": 0.3})
         out.append(star)
@@ -1129,10 +1137,16 @@ def lives_counter():
     return o
 
 
-def panel(name, oid, title, title_color, body):
+def panel(name, oid, title, title_color, body, title_width=None):
+    """title_width: the title's own span inside the ribbon (centred), for a ribbon with decorations on
+    its ends; the title then shrinks to fit it."""
+    if title_width is None:
+        title = label("Title", None, title, FILL, 56)
+    else:
+        title = label("Title", None, title, rect((0, 0), (1, 1), size=(title_width - RIBBON_WIDTH, 0)), 56)
+        title["components"][0].update({"bestFit": True, "minFontSize": 30})
     card = image("Card", at((0.5, 0.5), (0, 0), (600, 640)), "#FFFFFF", 40, [
-        image("Ribbon", at((0.5, 1), (0, 40), (520, 110), (0.5, 1)), title_color, 30,
-              [label("Title", None, title, FILL, 56)])] + body)
+        image("Ribbon", at((0.5, 1), (0, 40), (RIBBON_WIDTH, 110), (0.5, 1)), title_color, 30, [title])] + body)
     shadow = image("Shadow", at((0.5, 0.5), (0, -12), (620, 660)), "#00000055", 48, softness=24)
     return obj(name, id=oid, active=False, transform=FILL, components=[{"type": "Canvas", "sortingOrder": 2}],
                children=[image("Dim", FILL, "#00000066"), shadow, card])
@@ -1141,8 +1155,18 @@ def panel(name, oid, title, title_color, body):
 # The needle's bands in degrees (from, to), positive to the left; the gaps on the right pay nothing.
 NEEDLE_BANDS = [((20, 14), "#F2994A", "2x"), ((14, 5), "#27AE60", "2.5x"), ((5, -4), "#2F80ED", "3x"),
                 ((-5, -13), "#27AE60", "2.5x"), ((-14, -20), "#F2994A", "2x")]
-NEEDLE_PIVOT_Y = -230  # card units: the needle turns about a point far below it, like a long gauge arm
-NEEDLE_RADIUS = 385    # from the turning point to the middle of the bands
+# Card units. The needle turns about a point far below it, like a long gauge arm. Interface layout
+# keeps every rect upright, so the bands step down towards the ends and the needle slides along its
+# arc: its tip reaches into the lower part of each band and the multiplier sits in the upper part,
+# out of the needle's reach at every angle.
+GAUGE_TOP_Y = 180  # middle of the middle band
+NEEDLE_RADIUS = 440  # from the turning point to the middle of the bands
+NEEDLE_PIVOT_Y = GAUGE_TOP_Y - NEEDLE_RADIUS
+BAND_HEIGHT = 64
+MULT_HEIGHT = 28  # the multiplier's strip along the top of its band
+NEEDLE_LENGTH = 50
+NEEDLE_TIP = NEEDLE_RADIUS - 10  # the tip's distance from the turning point
+NEEDLE_ARM = NEEDLE_TIP - NEEDLE_LENGTH / 2  # to the needle's middle, which GaugeNeedle places
 
 
 def meter_band(i, angles, colour, text):
@@ -1150,30 +1174,32 @@ def meter_band(i, angles, colour, text):
     mid = math.radians((a + b) / 2)
     width = NEEDLE_RADIUS * math.radians(a - b) - 2
     pos = (round(-NEEDLE_RADIUS * math.sin(mid), 2), round(NEEDLE_PIVOT_Y + NEEDLE_RADIUS * math.cos(mid), 2))
-    o = image("Band%d" % i, at((0.5, 0.5), pos, (round(width, 2), 62)), colour, 8,
-              [label("Mult", None, text, FILL, 22)])
+    mult = label("Mult", None, text, at((0.5, 1), (0, -3), (round(width - 6, 2), MULT_HEIGHT)), 22)
+    mult["components"][0].update({"bestFit": True, "minFontSize": 12})
+    o = image("Band%d" % i, at((0.5, 0.5), pos, (round(width, 2), BAND_HEIGHT)), colour, 8, [mult])
     o["rotation"] = [0, 0, (a + b) / 2]
     return o
 
 
 def win_panel():
-    gauge = image("Gauge", at((0.5, 0.5), (0, NEEDLE_PIVOT_Y + NEEDLE_RADIUS - 6), (330, 104)), "#1E263318", 24)
+    gauge = image("Gauge", at((0.5, 0.5), (0, GAUGE_TOP_Y - 22), (350, 136)), "#1E263318", 24)
     bands = [meter_band(i, *band) for i, band in enumerate(NEEDLE_BANDS)]
-    needle = obj("Needle", id="needle", transform=at((0.5, 0.5), (0, NEEDLE_PIVOT_Y + NEEDLE_RADIUS), (10, 92)),
+    needle = obj("Needle", id="needle", transform=at((0.5, 0.5), (0, NEEDLE_PIVOT_Y + NEEDLE_ARM), (10, NEEDLE_LENGTH)),
                  rotation=[0, 0, -20], components=[
                      {"type": "Image", "color": "#1E2633", "cornerRadius": 5},
-                     {"type": "GaugeNeedle", "turningPoint": [0, NEEDLE_PIVOT_Y], "radius": NEEDLE_RADIUS},
+                     {"type": "GaugeNeedle", "turningPoint": [0, NEEDLE_PIVOT_Y], "radius": NEEDLE_ARM},
                      {"type": "TweenAnimation", "animationType": "LocalRotate", "endValue": [0, 0, 20],
                       "duration": 0.8, "loops": -1, "loopType": "Yoyo", "easeType": "InOutSine"}])
+    title_width = 2 * (STAR_X - STAR_SIZE / 2 - TITLE_GAP)
     return panel("WinPanel", "winPanel", "Level Complete!", "#27AE60", [gauge] + bands + [
         needle,
-        label("CoinTXT", "coinTxt", "100", at((0.5, 0.5), (0, 82), (300, 56)), 40),
-        image("Reward", at((0.5, 0.5), (0, 4), (260, 80)), "#1E263322", 30, [
+        label("CoinTXT", "coinTxt", "100", at((0.5, 0.5), (0, 66), (300, 56)), 40),
+        image("Reward", at((0.5, 0.5), (0, -6), (260, 80)), "#1E263322", 30, [
             image("CoinIcon", at((0, 0.5), (14, 0), (54, 54), (0, 0.5)), "#F2C94C", 27),
             label("CoinTXT1", "coinTxt1", "50", rect((0, 0), (1, 1), (0.5, 0.5), (30, 0), (-70, 0)), 50)]),
         button("CollectButton", "collectBtn", "Collect", at((0.5, 0), (0, 150), (400, 100), (0.5, 0)), "#F2994A"),
         button("NoThanksButton", "noThanksBtn", "No thanks", at((0.5, 0), (0, 40), (300, 86), (0.5, 0)),
-               "#9AA4AF")] + ribbon_stars())
+               "#9AA4AF")] + ribbon_stars(), title_width)
 
 
 def fail_panel():

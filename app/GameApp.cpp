@@ -156,12 +156,14 @@ int RunGame(const Options& options) {
         return resources(name);
     };
     engine::Screen::SetSize(device.Width(), device.Height());
+    // Before the audio thread starts: SDL's subsystem start-up is not safe on two threads at once.
+    ControllerHaptics haptics;
     engine::AudioDevice audio;
     // Headless, nothing is heard: the device waits for the first sound, so runs without one never load
-    // the mixer.
-    if (audio.Open({.headless = headless, .openOnFirstSound = headless}))
+    // the mixer. In a window it opens beside the first frames, which a slow or missing device would
+    // otherwise hold up.
+    if (audio.Open({.headless = headless, .openOnFirstSound = headless, .openInBackground = !headless}))
         engine::AudioListener::SetOutput(&audio.Mixer());
-    ControllerHaptics haptics;
     auto drawFrame = [&] {
         if (device.IsHeadless()) return;
         engine::RenderSystem& scene = world.GetSystem<engine::RenderSystem>();
@@ -186,6 +188,7 @@ int RunGame(const Options& options) {
         if (options.frames && frame >= *options.frames) break;
         if (options.seconds && world.time.time + 1e-9 >= *options.seconds) break;
         if (bot && bot->Finished()) break;
+        audio.Update();
         engine::InputFrame input;
         if (windowEvents) {
             WindowEvents ev = PumpWindowEvents(input, held, pointerX, pointerY, device.Height());

@@ -146,6 +146,13 @@ int RunGame(const Options& options) {
     engine::DeviceOptions deviceOptions;
     deviceOptions.headless = headless && options.screenshot.empty();
     deviceOptions.hidden = headless;
+    deviceOptions.fitDisplay = options.windowWidth == 0;
+    if (options.windowWidth > 0) {
+        deviceOptions.width = options.windowWidth;
+        deviceOptions.height = options.windowHeight;
+    }
+    // The game is laid out for a portrait phone: other window shapes get bars.
+    deviceOptions.pictureShape = {9, 16};
     engine::GraphicsDevice device(deviceOptions);
     engine::Renderer renderer(device);
     engine::ui::UiRenderer uiRenderer(renderer);
@@ -191,7 +198,7 @@ int RunGame(const Options& options) {
         audio.Update();
         engine::InputFrame input;
         if (windowEvents) {
-            WindowEvents ev = PumpWindowEvents(input, held, pointerX, pointerY, device.Height());
+            WindowEvents ev = PumpWindowEvents(input, held, pointerX, pointerY, device);
             if (ev.quit) break;
             if (ev.resized) engine::Screen::SetSize(device.Width(), device.Height());
             if (ev.focusChanged) world.SendApplicationFocus(ev.focused);

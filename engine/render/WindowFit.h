@@ -11,7 +11,8 @@ struct PixelSize {
     bool operator==(const PixelSize&) const = default;
 };
 
-// x and y count from the bottom-left, like GL's viewports.
+// Letterbox's x and y count from the drawable's bottom-left, like GL's viewports; PlaceWindow's from the
+// display's top-left, like SDL's window positions.
 struct PixelBox {
     int x = 0, y = 0, width = 0, height = 0;
     bool operator==(const PixelBox&) const = default;

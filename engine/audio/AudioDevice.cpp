@@ -115,6 +115,8 @@ bool AudioDevice::Open(const AudioDeviceOptions& requested) {
             if (hook) hook();
             const audio_internal::MixerApi* mix = audio_internal::LoadMixer(&o->error);
             o->opened = mix && TryOpen(*mix, nullptr, o->options, o->error);
+            // SDL keeps its error text per thread and frees it only on request for threads it did not make.
+            SDL_TLSCleanup();
             o->done.store(true, std::memory_order_release);
         });
         return true;

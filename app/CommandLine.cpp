@@ -1,16 +1,43 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "engine/core/Content.h"
 
 namespace trailtown {
 namespace {
+
+// Smaller leaves no room for the interface; larger than any GL implementation's framebuffer.
+constexpr int MIN_WINDOW = 64;
+constexpr int MAX_WINDOW = 16384;
 
 template <class T>
 bool ParseNumber(const std::string& s, T& out) {
     const char* end = s.data() + s.size();
     auto [ptr, ec] = std::from_chars(s.data(), end, out);
     return !s.empty() && ec == std::errc() && ptr == end;
+}
+
+// The scenes the content folder holds, by name, sorted.
+std::vector<std::string> SceneNames() {
+    std::vector<std::string> names;
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::path(engine::Content::Path("scenes"));
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+        if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string UnknownScene(const std::string& name) {
+    std::string known;
+    for (const std::string& n : SceneNames())
+        known += (known.empty() ? "" : ", ") + n;
+    return "no scene named '" + name + "' (" + (known.empty() ? "no scenes found" : "scenes: " + known) + ")";
 }
 
 }  // namespace
@@ -24,6 +51,8 @@ std::string HelpText() {
            "  --frames N          quit after N frames\n"
            "  --seconds S         quit after S seconds of game time\n"
            "  --scene NAME        first scene (content/scenes/NAME.json)\n"
+           "  --window WxH        window size in pixels (default: the largest 9:16 that fits the\n"
+           "                      screen, up to 720x1280)\n"
            "  --data-dir DIR      where the saved progress and every written file go\n"
            "  --log-file FILE     also write the log to FILE\n"
            "  --seed N            seed of the random numbers\n"
@@ -70,6 +99,16 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.scene)) return fail("--scene needs a scene name");
             if (o.scene.find('/') != std::string::npos || o.scene.find("..") != std::string::npos)
                 return fail("--scene takes a scene name, not a path");
+        } else if (a == "--window") {
+            std::size_t x = value(v) ? v.find('x') : std::string::npos;
+            int w = 0, h = 0;
+            if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) ||
+                !ParseNumber(v.substr(x + 1), h) || w < MIN_WINDOW || h < MIN_WINDOW || w > MAX_WINDOW ||
+                h > MAX_WINDOW)
+                return fail("--window takes WxH in pixels, each from " + std::to_string(MIN_WINDOW) + " to " +
+                            std::to_string(MAX_WINDOW));
+            o.windowWidth = w;
+            o.windowHeight = h;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return fail("--data-dir needs a folder");
         } else if (a == "--log-file") {
@@ -103,6 +142,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     if (!o.record.empty() && !o.replay.empty()) return fail("--record and --replay cannot be used together");
     if (o.autoplay && !o.replay.empty()) return fail("--autoplay and --replay cannot be used together");
     if (o.firstLevel && !o.autoplay) return fail("--levels needs --autoplay");
+    if (std::error_code ec;
+        !o.scene.empty() && !std::filesystem::is_regular_file(engine::Content::ScenePath(o.scene), ec))
+        return fail(UnknownScene(o.scene));
     return ParseResult{o, {}};
 }
 

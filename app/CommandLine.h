@@ -11,10 +11,11 @@ namespace trailtown {
 struct Options {
     bool help = false;
     bool headless = false;
-    std::optional<long long> frames;  // quit after this many frames
-    std::optional<double> seconds;    // quit after this much game time
-    std::string scene;                // first scene; empty: the default
-    std::string dataDir;              // store and every written file
+    std::optional<long long> frames;        // quit after this many frames
+    std::optional<double> seconds;          // quit after this much game time
+    std::string scene;                      // first scene; empty: the default
+    int windowWidth = 0, windowHeight = 0;  // --window WxH; 0: the largest that fits the display
+    std::string dataDir;                    // store and every written file
     std::string logFile;
     std::optional<std::uint64_t> seed;
     std::string record;

@@ -146,6 +146,13 @@ int RunGame(const Options& options) {
     engine::DeviceOptions deviceOptions;
     deviceOptions.headless = headless && options.screenshot.empty();
     deviceOptions.hidden = headless;
+    deviceOptions.fitDisplay = options.windowWidth == 0;
+    if (options.windowWidth > 0) {
+        deviceOptions.width = options.windowWidth;
+        deviceOptions.height = options.windowHeight;
+    }
+    // The game is laid out for a portrait phone: other window shapes get bars.
+    deviceOptions.pictureShape = {9, 16};
     engine::GraphicsDevice device(deviceOptions);
     engine::Renderer renderer(device);
     engine::ui::UiRenderer uiRenderer(renderer);
@@ -156,12 +163,14 @@ int RunGame(const Options& options) {
         return resources(name);
     };
     engine::Screen::SetSize(device.Width(), device.Height());
+    // Before the audio thread starts: SDL's subsystem start-up is not safe on two threads at once.
+    ControllerHaptics haptics;
     engine::AudioDevice audio;
     // Headless, nothing is heard: the device waits for the first sound, so runs without one never load
-    // the mixer.
-    if (audio.Open({.headless = headless, .openOnFirstSound = headless}))
+    // the mixer. In a window it opens beside the first frames, which a slow or missing device would
+    // otherwise hold up.
+    if (audio.Open({.headless = headless, .openOnFirstSound = headless, .openInBackground = !headless}))
         engine::AudioListener::SetOutput(&audio.Mixer());
-    ControllerHaptics haptics;
     auto drawFrame = [&] {
         if (device.IsHeadless()) return;
         engine::RenderSystem& scene = world.GetSystem<engine::RenderSystem>();
@@ -186,9 +195,10 @@ int RunGame(const Options& options) {
         if (options.frames && frame >= *options.frames) break;
         if (options.seconds && world.time.time + 1e-9 >= *options.seconds) break;
         if (bot && bot->Finished()) break;
+        audio.Update();
         engine::InputFrame input;
         if (windowEvents) {
-            WindowEvents ev = PumpWindowEvents(input, held, pointerX, pointerY, device.Height());
+            WindowEvents ev = PumpWindowEvents(input, held, pointerX, pointerY, device);
             if (ev.quit) break;
             if (ev.resized) engine::Screen::SetSize(device.Width(), device.Height());
             if (ev.focusChanged) world.SendApplicationFocus(ev.focused);

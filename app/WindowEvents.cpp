@@ -5,10 +5,16 @@
 namespace trailtown {
 
 WindowEvents PumpWindowEvents(engine::InputFrame& frame, bool& held, float& lastX, float& lastY,
-                              int heightPixels) {
+                              engine::GraphicsDevice& device) {
     WindowEvents out;
     SDL_Event e;
-    auto toBottomLeft = [heightPixels](int y) { return static_cast<float>(heightPixels - 1 - y); };
+    engine::PictureMapping mapping = device.Mapping();
+    auto place = [&](int x, int y) {
+        const engine::Vector2 p =
+            engine::ToPicturePoint(mapping, static_cast<float>(x), static_cast<float>(y));
+        lastX = p.x;
+        lastY = p.y;
+    };
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT:
@@ -18,21 +24,18 @@ WindowEvents PumpWindowEvents(engine::InputFrame& frame, bool& held, float& last
                 if (e.button.button == SDL_BUTTON_LEFT) {
                     held = true;
                     frame.pointerPressed = true;
-                    lastX = static_cast<float>(e.button.x);
-                    lastY = toBottomLeft(e.button.y);
+                    place(e.button.x, e.button.y);
                 }
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT) {
                     held = false;
                     frame.pointerReleased = true;
-                    lastX = static_cast<float>(e.button.x);
-                    lastY = toBottomLeft(e.button.y);
+                    place(e.button.x, e.button.y);
                 }
                 break;
             case SDL_MOUSEMOTION:
-                lastX = static_cast<float>(e.motion.x);
-                lastY = toBottomLeft(e.motion.y);
+                place(e.motion.x, e.motion.y);
                 break;
             case SDL_KEYDOWN:
                 if (!e.key.repeat) frame.keysDown.push_back(static_cast<int>(e.key.keysym.sym));
@@ -48,6 +51,8 @@ WindowEvents PumpWindowEvents(engine::InputFrame& frame, bool& held, float& last
                     out.paused = e.window.event == SDL_WINDOWEVENT_MINIMIZED;
                 } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     out.resized = true;
+                    device.FitDrawable();
+                    mapping = device.Mapping();
                 }
                 break;
             default:

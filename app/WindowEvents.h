@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/input/Input.h"
+#include "engine/render/GraphicsDevice.h"
 
 namespace trailtown {
 
@@ -16,9 +17,10 @@ struct WindowEvents {
     int width = 0, height = 0;
 };
 
-// Drains SDL's queue. `held` carries the pointer state between frames; heightPixels flips y so that
-// positions count from the bottom-left like every screen point in the engine.
+// Drains SDL's queue. `held` carries the pointer state between frames. Pointer positions are the
+// device's picture pixels from its bottom-left, like every screen point in the engine, whatever bars
+// surround it; a resize is followed (FitDrawable) before the positions after it are read.
 WindowEvents PumpWindowEvents(engine::InputFrame& frame, bool& held, float& lastX, float& lastY,
-                              int heightPixels);
+                              engine::GraphicsDevice& device);
 
 }  // namespace trailtown

@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <thread>
 
 #include "engine/audio/MixerLibrary.h"
 #include "engine/audio/MixerSession.h"
@@ -12,8 +14,13 @@
 namespace engine {
 namespace {
 
-// SDL_mixer keeps one global mixer.
+// SDL_mixer keeps one global mixer. Set from the start of a background opening.
 bool anyOpen = false;
+
+std::function<void()>& BeforeBackgroundOpen() {
+    static std::function<void()> hook;
+    return hook;
+}
 
 // SDL's dummy driver mixes on a thread that sleeps a whole buffer at a time (up to two), and closing
 // the device waits for that thread: with the usual 1024 frames a headless run spent ~60 ms of its
@@ -62,8 +69,27 @@ AudioDeviceOptions Checked(AudioDeviceOptions options) {
 
 }  // namespace
 
+struct AudioDevice::Opening {
+    AudioDeviceOptions options;
+    std::thread thread;
+    // Written by the thread before it sets done; read once done is seen.
+    bool opened = false;
+    std::string error;
+    std::atomic<bool> done{false};
+};
+
+AudioDevice::AudioDevice() = default;
+
+AudioDevice::~AudioDevice() {
+    Close();
+}
+
+void AudioDevice::SetBeforeBackgroundOpenForTests(std::function<void()> hook) {
+    BeforeBackgroundOpen() = std::move(hook);
+}
+
 bool AudioDevice::Open(const AudioDeviceOptions& requested) {
-    if (open || waiting) return true;
+    if (open || waiting || opening) return true;
     if (requested.openOnFirstSound) {
         AudioDeviceOptions now = requested;
         now.openOnFirstSound = false;
@@ -79,13 +105,42 @@ bool AudioDevice::Open(const AudioDeviceOptions& requested) {
         return false;
     }
     const AudioDeviceOptions options = Checked(requested);
+    if (options.openInBackground && !options.headless) {
+        // Only the system's driver goes to the thread: SDL's hints are not safe to change off the main
+        // thread, and the dummy fallback needs one (it opens in well under a millisecond).
+        anyOpen = true;
+        opening = std::make_unique<Opening>();
+        opening->options = options;
+        opening->thread = std::thread([o = opening.get(), hook = BeforeBackgroundOpen()] {
+            if (hook) hook();
+            const audio_internal::MixerApi* mix = audio_internal::LoadMixer(&o->error);
+            o->opened = mix && TryOpen(*mix, nullptr, o->options, o->error);
+            // SDL keeps its error text per thread and frees it only on request for threads it did not make.
+            SDL_TLSCleanup();
+            o->done.store(true, std::memory_order_release);
+        });
+        return true;
+    }
     std::string error;
     const audio_internal::MixerApi* mix = audio_internal::LoadMixer(&error);
+    const bool opened = mix && !options.headless && TryOpen(*mix, nullptr, options, error);
+    return FinishOpening(opened, options, std::move(error));
+}
+
+void AudioDevice::Update() {
+    if (!opening || !opening->done.load(std::memory_order_acquire)) return;
+    opening->thread.join();
+    std::unique_ptr<Opening> done = std::move(opening);
+    anyOpen = false;
+    FinishOpening(done->opened, done->options, std::move(done->error));
+}
+
+bool AudioDevice::FinishOpening(bool opened, const AudioDeviceOptions& options, std::string error) {
+    const audio_internal::MixerApi* mix = audio_internal::LoadMixer(nullptr);
     if (!mix) {
         Log::Error("audio: cannot open audio at all (" + error + "); running without sound");
         return false;
     }
-    bool opened = !options.headless && TryOpen(*mix, nullptr, options, error);
     if (!opened && !options.headless) {
         Log::Warning("audio: no sound output (" + error + "); using the silent dummy driver");
     }
@@ -115,6 +170,15 @@ void AudioDevice::Close() {
     if (waiting) {
         mixer.openOnFirstSound = nullptr;
         waiting = false;
+    }
+    if (opening) {
+        opening->thread.join();
+        if (opening->opened) {
+            audio_internal::Mix().closeAudio();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
+        opening.reset();
+        anyOpen = false;
     }
     if (!open) return;
     // Voices first: Mix_* channel calls are not safe once the mixer is closed.

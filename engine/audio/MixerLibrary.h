@@ -25,7 +25,8 @@ struct MixerApi {
 };
 
 // Loaded on the first call and kept until exit; later calls give the same table or the same failure,
-// which names the library or the missing function. Main thread, like the rest of the audio code.
+// which names the library or the missing function. Any thread (a device may open on a thread of its
+// own); the table never changes once loaded.
 const MixerApi* LoadMixer(std::string* error);
 
 // The table, for code that only runs while a device is open (so the library is loaded).

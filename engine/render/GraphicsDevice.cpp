@@ -17,9 +17,15 @@ struct GraphicsDevice::Impl {
     SDL_GLContext context = nullptr;
     bool videoStarted = false;
     uint32_t generation = 0;
+    PictureMapping mapping;
+    PixelBox wanted;  // the picture as the window's shape asks; mapping's differs if that failed
+    // The picture is drawn here when bars surround it, then copied into place at Present.
+    GLuint framebuffer = 0, colour = 0, depth = 0;
 
     bool Open();
     void Close();
+    void FitDrawable();
+    void FreeFramebuffer();
 };
 
 namespace {
@@ -68,12 +74,32 @@ bool GraphicsDevice::Impl::Open() {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
-    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              options.width, options.height, flags);
+    // SDL's own centring uses the whole display, so a tall window on a wide screen went off its top.
+    SDL_Rect usable{0, 0, 0, 0};
+    const bool placed =
+        !options.hidden && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0;
+    const bool fit = placed && options.fitDisplay;
+    const PixelSize size = fit ? FitWindow({usable.w, usable.h}, {options.width, options.height})
+                               : PixelSize{options.width, options.height};
+    const PixelBox place = PlaceWindow({usable.x, usable.y, usable.w, usable.h}, size);
+    const int x = placed ? place.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    const int y = placed ? place.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    window = SDL_CreateWindow(options.title.c_str(), x, y, size.width, size.height, flags);
     if (!window) {
         Log::Error(std::string("GraphicsDevice: cannot create the window (") + SDL_GetError() +
                    "); running headless");
         return false;
+    }
+    // A window manager's frame comes on top of the size asked for; the whole must fit too.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (fit && SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 &&
+        top + left + bottom + right > 0) {
+        const PixelSize inner =
+            FitWindow({usable.w - left - right, usable.h - top - bottom}, {options.width, options.height});
+        const PixelBox outer = PlaceWindow({usable.x, usable.y, usable.w, usable.h},
+                                           {inner.width + left + right, inner.height + top + bottom});
+        SDL_SetWindowSize(window, inner.width, inner.height);
+        SDL_SetWindowPosition(window, outer.x + left, outer.y + top);
     }
     context = SDL_GL_CreateContext(window);
     if (!context) {
@@ -88,10 +114,54 @@ bool GraphicsDevice::Impl::Open() {
     }
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);  // refusal is fine: the app caps the frame rate
     generation = render_internal::BeginGeneration();
+    FitDrawable();
     return true;
 }
 
+void GraphicsDevice::Impl::FreeFramebuffer() {
+    if (!framebuffer) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteRenderbuffers(1, &colour);
+    glDeleteRenderbuffers(1, &depth);
+    framebuffer = colour = depth = 0;
+}
+
+void GraphicsDevice::Impl::FitDrawable() {
+    PictureMapping now;
+    SDL_GetWindowSize(window, &now.window.width, &now.window.height);
+    SDL_GL_GetDrawableSize(window, &now.drawable.width, &now.drawable.height);
+    now.picture = Letterbox(now.drawable, options.pictureShape);
+    const bool same = now.drawable == mapping.drawable && now.picture == wanted;
+    wanted = now.picture;
+    if (same) {
+        mapping.window = now.window;
+        return;
+    }
+    mapping = now;
+    FreeFramebuffer();
+    if (now.picture == PixelBox{0, 0, now.drawable.width, now.drawable.height}) return;
+    glGenFramebuffers(1, &framebuffer);
+    glGenRenderbuffers(1, &colour);
+    glGenRenderbuffers(1, &depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, colour);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, now.picture.width, now.picture.height);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, now.picture.width, now.picture.height);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        // Drawn straight into the window instead: out of shape, but seen.
+        Log::Error("GraphicsDevice: cannot make the letterboxed picture's framebuffer; drawing without bars");
+        FreeFramebuffer();
+        mapping.picture = {0, 0, now.drawable.width, now.drawable.height};
+    }
+}
+
 void GraphicsDevice::Impl::Close() {
+    if (context) FreeFramebuffer();
     if (generation) {
         render_internal::EndGeneration(generation);
         generation = 0;
@@ -107,6 +177,12 @@ void GraphicsDevice::Impl::Close() {
 GraphicsDevice::GraphicsDevice(const DeviceOptions& options) : impl_(std::make_unique<Impl>()) {
     impl_->options = options;
     if (!options.headless && !impl_->Open()) impl_->Close();
+    if (IsHeadless()) {
+        // Laid out as a window of the requested size would be, so that headless runs and replays see
+        // the screen a window shows.
+        const PixelSize size{options.width, options.height};
+        impl_->mapping = {size, size, Letterbox(size, options.pictureShape)};
+    }
 }
 
 GraphicsDevice::~GraphicsDevice() {
@@ -119,21 +195,44 @@ bool GraphicsDevice::IsHeadless() const {
 }
 
 int GraphicsDevice::Width() const {
-    if (IsHeadless()) return impl_->options.width;
-    int w = 0, h = 0;
-    SDL_GL_GetDrawableSize(impl_->window, &w, &h);
-    return w;
+    return impl_->mapping.picture.width;
 }
 
 int GraphicsDevice::Height() const {
-    if (IsHeadless()) return impl_->options.height;
-    int w = 0, h = 0;
-    SDL_GL_GetDrawableSize(impl_->window, &w, &h);
-    return h;
+    return impl_->mapping.picture.height;
+}
+
+PictureMapping GraphicsDevice::Mapping() const {
+    return impl_->mapping;
+}
+
+void GraphicsDevice::FitDrawable() {
+    if (!IsHeadless()) impl_->FitDrawable();
 }
 
 void GraphicsDevice::Present() {
-    if (!IsHeadless()) SDL_GL_SwapWindow(impl_->window);
+    if (IsHeadless()) return;
+    Impl& d = *impl_;
+    if (d.framebuffer) {
+        const PixelBox& p = d.mapping.picture;
+        GLfloat clear[4];
+        glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
+        const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+        glDisable(GL_SCISSOR_TEST);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, d.framebuffer);
+        glBlitFramebuffer(0, 0, p.width, p.height, p.x, p.y, p.x + p.width, p.y + p.height,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glClearColor(clear[0], clear[1], clear[2], clear[3]);
+        if (scissor) glEnable(GL_SCISSOR_TEST);
+        SDL_GL_SwapWindow(d.window);
+        glBindFramebuffer(GL_FRAMEBUFFER, d.framebuffer);
+    } else {
+        SDL_GL_SwapWindow(d.window);
+    }
+    d.FitDrawable();
 }
 
 bool GraphicsDevice::ReadPixels(Image& out) const {
@@ -141,7 +240,7 @@ bool GraphicsDevice::ReadPixels(Image& out) const {
     const int w = Width(), h = Height();
     out = Image(w, h, 3);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadBuffer(GL_BACK);
+    glReadBuffer(impl_->framebuffer ? GL_COLOR_ATTACHMENT0 : GL_BACK);
     glReadPixels(0, 0, w, h, GL_RGB, GL_UNSIGNED_BYTE, out.pixels.data());
     out.FlipVertically();  // GL's first row is the bottom
     return glGetError() == GL_NO_ERROR;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/render/Image.h"
+#include "engine/render/WindowFit.h"
 
 namespace engine {
 
@@ -16,6 +17,12 @@ struct DeviceOptions {
     std::string title = "Trail Town";
     int width = 720;  // portrait phone reference
     int height = 1280;
+    // A shown window shrinks to the largest of width × height's shape that fits the display's usable
+    // area (never larger than width × height) and is centred in that area.
+    bool fitDisplay = false;
+    // The picture's shape: in a window of another shape it is the largest box of this one, centred, with
+    // bars around it. 0 × 0: the picture fills the window.
+    PixelSize pictureShape;
     bool resizable = true;
     bool hidden = false;
     bool headless = false;  // no SDL video and no GL calls at all
@@ -30,12 +37,18 @@ public:
     GraphicsDevice& operator=(const GraphicsDevice&) = delete;
 
     bool IsHeadless() const;
-    // Drawable size in pixels (follows window resizes); the requested size in headless mode.
+    // The picture's size in pixels: the drawable's less any bars (follows window resizes; headless, the
+    // requested size less bars).
     int Width() const;
     int Height() const;
-    // Shows the finished frame. No-op headless.
+    // The picture in the drawable, and how pointer positions land on it.
+    PictureMapping Mapping() const;
+    // Follows a change of the window's size; call when the window reports one (Present also does), not
+    // between a frame's first draw and its Present.
+    void FitDrawable();
+    // Shows the finished frame (with its bars). No-op headless.
     void Present();
-    // The frame drawn so far as RGB, top row first. False headless.
+    // The picture drawn so far as RGB, top row first, without bars. False headless.
     bool ReadPixels(Image& out) const;
     // ReadPixels to a PNG file; logs and returns false on failure.
     bool SaveScreenshot(const std::string& path) const;

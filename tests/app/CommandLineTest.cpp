@@ -27,7 +27,9 @@ TEST(CommandLineTest, ReadsEveryFlag) {
                                "--settings-url",
                                "http://127.0.0.1:8080",
                                "--ad-config",
-                               "ads.json"});
+                               "ads.json",
+                               "--window",
+                               "500x400"});
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_TRUE(r.options->headless);
     EXPECT_EQ(*r.options->frames, 60);
@@ -40,6 +42,29 @@ TEST(CommandLineTest, ReadsEveryFlag) {
     EXPECT_EQ(r.options->screenshot, "s.png");
     EXPECT_EQ(r.options->settingsUrl, "http://127.0.0.1:8080");
     EXPECT_EQ(r.options->adConfig, "ads.json");
+    EXPECT_EQ(r.options->windowWidth, 500);
+    EXPECT_EQ(r.options->windowHeight, 400);
+}
+
+TEST(CommandLineTest, WithoutWindowTheWindowFitsTheScreen) {
+    auto r = ParseCommandLine({});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(r.options->windowWidth, 0);
+    EXPECT_EQ(r.options->windowHeight, 0);
+}
+
+// Checked before anything opens, so that a typo is a bad value like any other; the message names the
+// scenes there are.
+TEST(CommandLineTest, AnUnknownSceneIsABadValue) {
+    EXPECT_TRUE(ParseCommandLine({"--scene", "Demo"}).options);
+    for (const char* name : {"NoSuch", "demo", "Demo.json", "scenes"}) {
+        SCOPED_TRACE(name);
+        auto r = ParseCommandLine({"--scene", name});
+        EXPECT_FALSE(r.options);
+        EXPECT_EQ(r.error.rfind(std::string("no scene named '") + name + "' (scenes: ", 0), 0u) << r.error;
+        EXPECT_NE(r.error.find("GamePlay"), std::string::npos) << r.error;
+        EXPECT_EQ(r.error.find('\n'), std::string::npos) << "one line";
+    }
 }
 
 TEST(CommandLineTest, ReadsTheAutoplayFlags) {
@@ -78,6 +103,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"SeedNegative", {"--seed", "-1"}, "--seed needs a whole number"},
         BadCase{"SceneIsAPath", {"--scene", "../etc/passwd"}, "--scene takes a scene name, not a path"},
         BadCase{"DataDirMissing", {"--data-dir"}, "--data-dir needs a folder"},
+        BadCase{"WindowMissing", {"--window"}, "--window takes WxH in pixels, each from 64 to 16384"},
+        BadCase{"WindowOneSide", {"--window", "500"}, "--window takes WxH in pixels, each from 64 to 16384"},
+        BadCase{
+            "WindowTooSmall", {"--window", "63x400"}, "--window takes WxH in pixels, each from 64 to 16384"},
+        BadCase{"WindowTooLarge",
+                {"--window", "500x16385"},
+                "--window takes WxH in pixels, each from 64 to 16384"},
+        BadCase{"WindowNegative",
+                {"--window", "-500x400"},
+                "--window takes WxH in pixels, each from 64 to 16384"},
+        BadCase{"WindowTrailing",
+                {"--window", "500x400x2"},
+                "--window takes WxH in pixels, each from 64 to 16384"},
         BadCase{"SettingsUrlNotHttp",
                 {"--settings-url", "file:///etc/passwd"},
                 "--settings-url takes an http:// or https:// address"},

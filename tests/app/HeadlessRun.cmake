@@ -3,7 +3,7 @@ file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
 execute_process(COMMAND ${TRAILTOWN} --help RESULT_VARIABLE rc OUTPUT_VARIABLE out)
-if(NOT rc EQUAL 0 OR NOT out MATCHES "--headless")
+if(NOT rc EQUAL 0 OR NOT out MATCHES "--headless" OR NOT out MATCHES "--window WxH")
   message(FATAL_ERROR "--help failed: ${rc} ${out}")
 endif()
 
@@ -11,6 +11,19 @@ execute_process(COMMAND ${TRAILTOWN} --bogus RESULT_VARIABLE rc ERROR_VARIABLE e
 if(NOT rc EQUAL 2 OR NOT err MATCHES "unknown option '--bogus'")
   message(FATAL_ERROR "a bad flag must exit 2 with a message: ${rc} ${err}")
 endif()
+# Bad values too, the scene's name among them, before any window or scene is made.
+foreach(bad "--scene;NoSuch;no scene named 'NoSuch' \\(scenes: " "--window;720;--window takes WxH")
+  list(GET bad 0 1 args)
+  list(GET bad 2 expected)
+  execute_process(COMMAND ${TRAILTOWN} --headless ${args} --data-dir ${WORK}/bad-data
+                  RESULT_VARIABLE rc ERROR_VARIABLE err)
+  if(NOT rc EQUAL 2 OR NOT err MATCHES "^trailtown: ${expected}.*\nTry 'trailtown --help'.\n$")
+    message(FATAL_ERROR "${args} must exit 2 with a one-line message and the hint: ${rc} ${err}")
+  endif()
+  if(EXISTS ${WORK}/bad-data)
+    message(FATAL_ERROR "${args} made the data folder before it was refused")
+  endif()
+endforeach()
 
 execute_process(COMMAND ${TRAILTOWN} --headless --frames 30 --data-dir ${WORK}/data --log-file ${WORK}/log.txt
                         --record ${WORK}/input.txt --seed 1

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <future>
 #include <memory>
+#include <thread>
 #include <utility>
 
 #include "engine/audio/AudioClip.h"
@@ -13,6 +17,17 @@ namespace {
 using audio_test::ScopedEnv;
 using audio_test::TempDir;
 
+// Frames as the game runs them, until a background opening has been taken over. The bound only stops
+// a stalled opening from hanging the test; it is far beyond any real slowness.
+bool UpdateUntilOpened(engine::AudioDevice& device) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (device.IsOpening() && std::chrono::steady_clock::now() < giveUp) {
+        device.Update();
+        std::this_thread::yield();
+    }
+    return !device.IsOpening();
+}
+
 struct DriverCase {
     const char* name;
     const char* environment;  // SDL_AUDIODRIVER
@@ -20,6 +35,7 @@ struct DriverCase {
     const char* expectedDriver;
     bool expectWarning;
     bool expectOutput;
+    bool background = false;
 };
 
 class DriverChoice : public testing::TestWithParam<DriverCase> {};
@@ -33,8 +49,12 @@ TEST_P(DriverChoice, OpensTheExpectedDriver) {
     engine::AudioDevice device;
     engine::AudioDeviceOptions options;
     options.headless = c.headless;
+    options.openInBackground = c.background;
 
     ASSERT_TRUE(device.Open(options));
+    if (c.background) {
+        ASSERT_TRUE(UpdateUntilOpened(device));
+    }
     EXPECT_TRUE(device.IsOpen());
     EXPECT_EQ(device.Driver(), c.expectedDriver);
     EXPECT_EQ(device.HasOutput(), c.expectOutput);
@@ -46,11 +66,14 @@ TEST_P(DriverChoice, OpensTheExpectedDriver) {
 
 INSTANTIATE_TEST_SUITE_P(
     Audio, DriverChoice,
-    testing::Values(DriverCase{"HeadlessOverridesTheEnvironment", "disk", true, "dummy", false, false},
-                    DriverCase{"UnknownDriverFallsBackToDummy", "no_such_driver", false, "dummy", true,
-                               false},
-                    DriverCase{"DiskDriverCountsAsOutput", "disk", false, "disk", false, true},
-                    DriverCase{"DummyOnRequest", "dummy", false, "dummy", false, false}),
+    testing::Values(
+        DriverCase{"HeadlessOverridesTheEnvironment", "disk", true, "dummy", false, false},
+        DriverCase{"UnknownDriverFallsBackToDummy", "no_such_driver", false, "dummy", true, false},
+        DriverCase{"DiskDriverCountsAsOutput", "disk", false, "disk", false, true},
+        DriverCase{"DummyOnRequest", "dummy", false, "dummy", false, false},
+        DriverCase{"InTheBackground", "disk", false, "disk", false, true, true},
+        DriverCase{"InTheBackgroundFallsBackToDummy", "no_such_driver", false, "dummy", true, false, true},
+        DriverCase{"HeadlessIgnoresTheBackground", "disk", true, "dummy", false, false, true}),
     [](const testing::TestParamInfo<DriverCase>& info) { return std::string(info.param.name); });
 
 TEST(AudioDevice, NonsenseOptionsAreReplacedWithDefaults) {
@@ -189,6 +212,96 @@ TEST(AudioDevice, AWaitingDeviceClosedOrBlockedNeverOpensLater) {
     EXPECT_FALSE(waiting.Mixer().Play(clip).Valid());
     EXPECT_FALSE(waiting.IsOpen());
     EXPECT_EQ(log.Messages(engine::LogType::Error).size(), 1u);
+}
+
+// Holds the background opening up until the test lets it go (or a stall bound passes, so that an
+// opening on the caller's thread fails the test instead of hanging it).
+class HeldOpening {
+public:
+    HeldOpening() {
+        engine::AudioDevice::SetBeforeBackgroundOpenForTests([this] {
+            entered = true;
+            released.wait_for(std::chrono::seconds(10));
+            left = true;
+        });
+    }
+    ~HeldOpening() {
+        Release();
+        engine::AudioDevice::SetBeforeBackgroundOpenForTests(nullptr);
+    }
+    void Release() {
+        if (!releasedYet) release.set_value();
+        releasedYet = true;
+    }
+    std::atomic<bool> entered{false}, left{false};
+
+private:
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    bool releasedYet = false;
+};
+
+// A device that takes its time to open holds up no frame; the sounds asked for meanwhile are dropped,
+// not played once it opens; the first one after that plays.
+TEST(AudioDevice, ASlowBackgroundOpeningHoldsUpNoFrameAndDropsEarlySounds) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    TempDir dir;
+    const auto clip = engine::AudioClip::Load(dir.WriteTone("tone.wav", 2.0, 0.5));
+    ASSERT_NE(clip, nullptr);
+    HeldOpening held;
+    engine::AudioDevice device;
+    engine::AudioMixer& mixer = device.Mixer();
+
+    ASSERT_TRUE(device.Open({.openInBackground = true}));
+    EXPECT_FALSE(held.left) << "Open waited for the device";
+    for (int frame = 0; frame < 5; ++frame) {
+        device.Update();
+        EXPECT_TRUE(device.IsOpening());
+        EXPECT_FALSE(device.IsOpen());
+        EXPECT_FALSE(mixer.Play(clip).Valid());
+        EXPECT_FALSE(mixer.PlayMusic(clip).Valid());
+    }
+    EXPECT_FALSE(held.left) << "a frame waited for the device";
+
+    held.Release();
+    ASSERT_TRUE(UpdateUntilOpened(device));
+    ASSERT_TRUE(device.IsOpen());
+    EXPECT_EQ(mixer.PlayingCount(), 0) << "a sound asked for before the device opened played later";
+    EXPECT_TRUE(mixer.IsPlaying(mixer.Play(clip)));
+}
+
+// Closed before a frame took the opening over: the close waits for the thread and shuts what it opened,
+// so the next device opens.
+TEST(AudioDevice, ClosingDuringABackgroundOpeningLeavesNothingOpen) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    struct Case {
+        const char* name;
+        bool released;  // the opening has been let go (it may have finished) before the close
+    };
+    for (const Case& c : {Case{"finished", true}, Case{"still held", false}}) {
+        SCOPED_TRACE(c.name);
+        {
+            HeldOpening held;
+            engine::AudioDevice device;
+            ASSERT_TRUE(device.Open({.openInBackground = true}));
+            if (c.released) held.Release();
+            // Let go from another thread once held, so that the close may begin while it is.
+            std::thread releaser([&] {
+                while (!held.entered)
+                    std::this_thread::yield();
+                held.Release();
+            });
+            device.Close();
+            releaser.join();
+            EXPECT_FALSE(device.IsOpening());
+            EXPECT_FALSE(device.IsOpen());
+            device.Update();
+            EXPECT_FALSE(device.IsOpen());
+        }
+        engine::AudioDevice next;
+        EXPECT_TRUE(next.Open());
+        EXPECT_EQ(next.Driver(), "dummy");
+    }
 }
 
 }  // namespace

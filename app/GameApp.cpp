@@ -206,7 +206,8 @@ int RunGame(const Options& options) {
         }
         if (replay) {
             if (static_cast<size_t>(frame) >= replay->frames.size()) break;
-            input = replay->frames[static_cast<size_t>(frame)];
+            input = engine::InputRecording::FromRecorded(replay->frames[static_cast<size_t>(frame)],
+                                                         engine::Screen::Width(), engine::Screen::Height());
         } else if (headless) {
             input.deltaTime = HEADLESS_FRAME;
         } else {
@@ -216,7 +217,9 @@ int RunGame(const Options& options) {
         }
         if (bot) input = bot->NextFrame(input.deltaTime);  // the bot's finger replaces the player's
         engine::Input::SetFrame(input);
-        if (!options.record.empty()) recording.frames.push_back(input);
+        if (!options.record.empty())
+            recording.frames.push_back(
+                engine::InputRecording::ToRecorded(input, engine::Screen::Width(), engine::Screen::Height()));
         world.Step(input.deltaTime);
         ++frame;
         if (paced) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "engine/core/BoundedRead.h"
 
@@ -20,6 +21,15 @@ bool ParseInt(const std::string& s, int& out) {
     const char* end = s.data() + s.size();
     auto [ptr, ec] = std::from_chars(s.data(), end, out);
     return ec == std::errc() && ptr == end;
+}
+
+InputFrame Rescale(InputFrame frame, float fromWidth, float fromHeight, float toWidth, float toHeight) {
+    if (fromWidth == toWidth && fromHeight == toHeight) return frame;
+    if (fromWidth > 0 && fromHeight > 0) {
+        frame.pointerX = frame.pointerX * toWidth / fromWidth;
+        frame.pointerY = frame.pointerY * toHeight / fromHeight;
+    }
+    return frame;
 }
 
 }  // namespace
@@ -100,6 +110,16 @@ std::optional<InputRecording> InputRecording::Parse(const std::string& text, std
         rec.frames.push_back(std::move(f));
     }
     return rec;
+}
+
+InputFrame InputRecording::ToRecorded(InputFrame frame, int width, int height) {
+    return Rescale(std::move(frame), static_cast<float>(width), static_cast<float>(height), PICTURE_WIDTH,
+                   PICTURE_HEIGHT);
+}
+
+InputFrame InputRecording::FromRecorded(InputFrame frame, int width, int height) {
+    return Rescale(std::move(frame), PICTURE_WIDTH, PICTURE_HEIGHT, static_cast<float>(width),
+                   static_cast<float>(height));
 }
 
 bool InputRecording::Save(const std::string& path, std::string* error) const {

@@ -43,6 +43,22 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "replay failed: ${rc} ${err}")
 endif()
 
+# A recording made in a small picture (the default window on a small screen) replays in the default one:
+# the bot wins level 1 at 360x640 and its recorded finger must win it again at 720x1280.
+file(REMOVE_RECURSE ${WORK}/small ${WORK}/large)
+execute_process(COMMAND ${TRAILTOWN} --headless --window 360x640 --scene GamePlay --autoplay --levels 1-1
+                        --record ${WORK}/small.txt --data-dir ${WORK}/small --seed 1
+                RESULT_VARIABLE rc ERROR_VARIABLE err TIMEOUT 120)
+if(NOT rc EQUAL 0 OR NOT err MATCHES "Complete :Level_1")
+  message(FATAL_ERROR "the bot did not win level 1 at 360x640: ${rc}")
+endif()
+execute_process(COMMAND ${TRAILTOWN} --headless --scene GamePlay --replay ${WORK}/small.txt --data-dir ${WORK}/large
+                        --seed 1
+                RESULT_VARIABLE rc ERROR_VARIABLE err TIMEOUT 120)
+if(NOT rc EQUAL 0 OR NOT err MATCHES "Complete :Level_1")
+  message(FATAL_ERROR "a recording made at 360x640 did not win level 1 replayed at 720x1280: ${rc}")
+endif()
+
 file(WRITE ${WORK}/bad.txt "trailtown-input 1\n0.02 1 2 q\n")
 execute_process(COMMAND ${TRAILTOWN} --headless --replay ${WORK}/bad.txt RESULT_VARIABLE rc ERROR_VARIABLE err)
 if(NOT rc EQUAL 2 OR NOT err MATCHES "line 2: unknown pointer flag 'q'")

@@ -18,6 +18,42 @@ TEST(InputRecordingTest, RoundTripsFramesExactly) {
     EXPECT_EQ(back->frames, rec.frames);
 }
 
+struct PictureCase {
+    const char* name;
+    int width, height;
+    float x, y;        // as the game saw it
+    float recX, recY;  // in the recording's 720x1280 picture
+};
+
+class RecordedPicture : public ::testing::TestWithParam<PictureCase> {};
+
+TEST_P(RecordedPicture, PositionsAreKeptInTheRecordingsPictureAndComeBackInTheReplays) {
+    const PictureCase& c = GetParam();
+    InputFrame seen{0.02f, c.x, c.y, true, true, false, {7}};
+    InputFrame recorded = InputRecording::ToRecorded(seen, c.width, c.height);
+    EXPECT_FLOAT_EQ(recorded.pointerX, c.recX);
+    EXPECT_FLOAT_EQ(recorded.pointerY, c.recY);
+    EXPECT_EQ(recorded.deltaTime, seen.deltaTime);
+    EXPECT_TRUE(recorded.pointerPressed && recorded.pointerHeld && recorded.keysDown == seen.keysDown);
+    InputFrame replayed = InputRecording::FromRecorded(recorded, c.width, c.height);
+    EXPECT_FLOAT_EQ(replayed.pointerX, c.x);
+    EXPECT_FLOAT_EQ(replayed.pointerY, c.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, RecordedPicture,
+                         ::testing::Values(PictureCase{"Own", 720, 1280, 0.1f + 0.2f, 719.5f, 0.1f + 0.2f,
+                                                       719.5f},
+                                           PictureCase{"Half", 360, 640, 180, 320.5f, 360, 641},
+                                           PictureCase{"SmallScreen", 450, 800, 225, 400, 360, 640},
+                                           PictureCase{"Larger", 1080, 1920, 1080, 0, 720, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RecordedPicture, TheRecordingsOwnSizeLeavesEveryBitAlone) {
+    InputFrame seen{0.02f, 0.1f + 0.2f, 1279.999f, false, false, false, {}};
+    EXPECT_EQ(InputRecording::ToRecorded(seen, 720, 1280), seen);
+    EXPECT_EQ(InputRecording::FromRecorded(seen, 720, 1280), seen);
+}
+
 struct BadCase {
     const char* text;
     const char* expected;

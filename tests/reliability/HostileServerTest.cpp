@@ -25,7 +25,6 @@ using reliability_test::Line;
 using reliability_test::RawConnection;
 using reliability_test::RawHttpServer;
 
-constexpr int TIMEOUT_MS = reliability_test::SettingsFetch::TIMEOUT_MS;
 constexpr std::size_t HUNDRED_MB = 100u << 20;
 // A fetch may grow the peak resident size by this much at most; the 100 MB answers would need far more.
 constexpr long MAX_PEAK_GROWTH_KB = 32 * 1024;

@@ -50,7 +50,7 @@ public:
             n->hidden.Subscribe(ad(Concat(name, ".hidden")));
             n->revenuePaid.Subscribe(ad(Concat(name, ".revenue")));
             n->displayFailed.Subscribe([this, name = name](const std::string& unit, const ErrorInfo& e,
-                                                    const AdInfo&) {
+                                                           const AdInfo&) {
                 lines.push_back(std::string(name) + ".displayFailed " + unit + " " + ErrorCodeName(e.code));
             });
         }

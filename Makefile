@@ -2,6 +2,7 @@
 BUILD      ?= build
 BUILD_ASAN ?= build-asan
 BUILD_TSAN ?= build-tsan
+BUILD_FUZZ ?= build-fuzz
 JOBS       ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
@@ -18,8 +19,10 @@ CTEST = ctest --output-on-failure -j $(JOBS) --timeout 900
 ASAN_ENV = ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp
 TSAN_ENV = TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
+# The libFuzzer build: clang, the whole project under ASan and UBSan with coverage; only the targets are built.
+FUZZ_CMAKE = -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRAILTOWN_FUZZ=ON -DTRAILTOWN_BENCH=OFF
 
-.PHONY: all setup configure build run test test-plain sanitize tsan bench format clean fuzz
+.PHONY: all setup configure build run test test-plain sanitize tsan fuzz-build fuzz-replay bench format clean fuzz
 
 all: build
 
@@ -39,17 +42,17 @@ run: setup configure
 	cmake --build $(BUILD) -j $(JOBS) --target trailtown
 	@bash scripts/run.sh $(BUILD)/trailtown $(ARGS)
 
-# Every test three times: plain, under ASan+UBSan, and the threaded programs under TSan. A failing
-# stage does not stop the others; any failure fails the whole.
+# Every test three times: plain, under ASan+UBSan, and the threaded programs under TSan; then every fuzz
+# target once over its inputs. A failing stage does not stop the others; any failure fails the whole.
 test: setup
 	@failed=""; \
-	for stage in test-plain sanitize tsan; do \
+	for stage in test-plain sanitize tsan fuzz-replay; do \
 		start=$$(date +%s); \
 		$(MAKE) --no-print-directory $$stage || failed="$$failed $$stage"; \
 		echo "make test: $$stage took $$(( $$(date +%s) - start )) s"; \
 	done; \
 	if [ -n "$$failed" ]; then echo "make test: FAILED:$$failed" >&2; exit 1; fi; \
-	echo "make test: all three stages passed"
+	echo "make test: all four stages passed"
 
 test-plain: build
 	cd $(BUILD) && $(CTEST)
@@ -71,15 +74,22 @@ tsan: setup $(BUILD_TSAN)/build.ninja
 bench: build
 	@bash scripts/bench.sh $(BUILD)
 
+$(BUILD_FUZZ)/build.ninja: | setup
+	CC=clang CXX=clang++ cmake -S . -B $(BUILD_FUZZ) $(FUZZ_CMAKE) $(CMAKE_FLAGS)
+
+fuzz-build: setup $(BUILD_FUZZ)/build.ninja
+	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target fuzz_targets
+
+# Each target once on every seed and regression input, so the targets keep compiling and passing.
+fuzz-replay: fuzz-build
+	$(ASAN_ENV) bash tests/fuzz/replay.sh $(BUILD_FUZZ)
+
 # Fuzz every parser of outside data for FUZZ_SECONDS each (default 60), in build-fuzz/ (clang, libFuzzer).
-fuzz: setup
-	CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-		-DTRAILTOWN_FUZZ=ON -DTRAILTOWN_BENCH=OFF $(CMAKE_FLAGS)
-	cmake --build build-fuzz -j $(JOBS) --target fuzz_targets
-	bash tests/fuzz/run.sh build-fuzz $(or $(FUZZ_SECONDS),60)
+fuzz: fuzz-build
+	bash tests/fuzz/run.sh $(BUILD_FUZZ) $(or $(FUZZ_SECONDS),60)
 
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_TSAN)
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_TSAN) $(BUILD_FUZZ)

@@ -1,6 +1,7 @@
 #include "sdk/core/HttpClient.h"
 
 #include <atomic>
+#include <cctype>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -16,6 +17,7 @@ namespace {
 
 struct Pending {
     std::string url;
+    std::string caFile;
     CancellationToken token;
     HttpClient::Handler done;
 };
@@ -28,8 +30,17 @@ struct Active {
     CancellationRegistration registration;
     HttpClient::Handler done;
     long timeoutMs = 0;
+    bool httpsOnly = false;
     bool tooLarge = false;
 };
+
+// As curl reads a scheme: in any case.
+bool IsHttps(const char* url) {
+    static constexpr char SCHEME[] = "https://";
+    for (std::size_t i = 0; i + 1 < sizeof SCHEME; ++i)
+        if (std::tolower(static_cast<unsigned char>(url[i])) != SCHEME[i]) return false;
+    return true;
+}
 
 size_t WriteBody(char* data, size_t size, size_t count, void* user) {
     auto* request = static_cast<Active*>(user);
@@ -83,6 +94,7 @@ struct HttpClient::Impl : std::enable_shared_from_this<Impl> {
     std::mutex mutex;
     std::condition_variable wakeUp;  // for the worker while it has no curl to poll with
     std::deque<Pending> incoming;
+    std::string caFile;  // under the mutex
     bool stopping = false;
     // Set once by the worker, under the mutex, when curl is loaded and running.
     const http_internal::CurlApi* curl = nullptr;
@@ -107,6 +119,7 @@ struct HttpClient::Impl : std::enable_shared_from_this<Impl> {
         if (!request->easy)
             return Complete(pending.done, Failure(HttpError::Transport, "the HTTP client could not start"));
         request->url = std::move(pending.url);
+        request->httpsOnly = IsHttps(request->url.c_str());
         request->token = std::move(pending.token);
         request->done = std::move(pending.done);
         request->timeoutMs = timeoutMs.load();
@@ -120,13 +133,18 @@ struct HttpClient::Impl : std::enable_shared_from_this<Impl> {
         set(easy, CURLOPT_NOSIGNAL, 1L);
         set(easy, CURLOPT_TIMEOUT_MS, request->timeoutMs);
         set(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        set(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        // A request sent over TLS must not be answered by whoever can redirect it to plain text.
+        set(easy, CURLOPT_REDIR_PROTOCOLS_STR, request->httpsOnly ? "https" : "http,https");
         set(easy, CURLOPT_FOLLOWLOCATION, 1L);
         set(easy, CURLOPT_MAXREDIRS, 50L);
         // Refused from the announced length already, before a byte of the body is read.
         set(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(MAX_BODY_BYTES));
         set(easy, CURLOPT_WRITEFUNCTION, &WriteBody);
         set(easy, CURLOPT_WRITEDATA, static_cast<void*>(request.get()));
+        if (!pending.caFile.empty()) {
+            set(easy, CURLOPT_CAINFO, pending.caFile.c_str());
+            set(easy, CURLOPT_CAPATH, static_cast<char*>(nullptr));
+        }
 
         // Wake the worker at once instead of at its next poll.
         std::weak_ptr<Impl> self = weak_from_this();
@@ -155,6 +173,8 @@ struct HttpClient::Impl : std::enable_shared_from_this<Impl> {
             result.body = std::move(request->body);
         } else if (request->tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
             result = Failure(HttpError::Transport, TooLargeText());
+        } else if (code == CURLE_UNSUPPORTED_PROTOCOL && request->httpsOnly && LeftHttps(easy)) {
+            result = Failure(HttpError::Transport, "a redirect away from https was refused");
         } else if (code == CURLE_OPERATION_TIMEDOUT) {
             result =
                 Failure(HttpError::Timeout, "the request timed out after " + TimeoutText(request->timeoutMs));
@@ -164,6 +184,13 @@ struct HttpClient::Impl : std::enable_shared_from_this<Impl> {
         }
         curl->easyCleanup(easy);
         Complete(request->done, std::move(result));
+    }
+
+    // A refused redirect leaves the address it was refused for as the effective one.
+    bool LeftHttps(CURL* easy) const {
+        char* effective = nullptr;
+        curl->easyGetinfo(easy, CURLINFO_EFFECTIVE_URL, &effective);
+        return effective && !IsHttps(effective);
     }
 
     void Abandon(std::map<CURL*, std::unique_ptr<Active>>& active, CURL* easy) {
@@ -283,10 +310,16 @@ std::chrono::milliseconds HttpClient::Timeout() const {
     return std::chrono::milliseconds(impl_->timeoutMs.load());
 }
 
+void HttpClient::SetTrustedCaFile(std::string path) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->caFile = std::move(path);
+}
+
 void HttpClient::Get(std::string url, CancellationToken cancellationToken, Handler done) {
     {
         std::lock_guard lock(impl_->mutex);
-        impl_->incoming.push_back({std::move(url), std::move(cancellationToken), std::move(done)});
+        impl_->incoming.push_back(
+            {std::move(url), impl_->caFile, std::move(cancellationToken), std::move(done)});
     }
     impl_->Wake();
 }

@@ -1,6 +1,7 @@
 // HTTP GET client on libcurl: one worker thread carries any number of requests at once. libcurl is loaded
 // by that thread, on first use; when it cannot be, every request fails with a transport error saying why.
-// Only http and https; redirects are followed. Completion handlers run on the worker thread.
+// Only http and https; redirects are followed, but one that starts on https stays on https. Completion
+// handlers run on the worker thread.
 // Bodies are capped at MAX_BODY_BYTES.
 #pragma once
 
@@ -45,6 +46,10 @@ public:
     // Whole-request time-out for requests sent from now on.
     void SetTimeout(std::chrono::milliseconds timeout);
     std::chrono::milliseconds Timeout() const;
+
+    // Tests only: trust no certificate authority but the ones in this PEM file, for requests sent from
+    // now on. Empty (the default) is the system's store. Certificates are checked either way.
+    void SetTrustedCaFile(std::string path);
 
     // `done` runs exactly once, on the worker thread, with the answer whatever its status, or with
     // the transport error, the time-out or the cancellation.

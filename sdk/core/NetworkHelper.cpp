@@ -36,6 +36,10 @@ void NetworkHelper::SetTimeout(std::chrono::milliseconds timeout) {
     _httpClient().SetTimeout(timeout);
 }
 
+void NetworkHelper::SetTrustedCaFile(std::string path) {
+    _httpClient().SetTrustedCaFile(std::move(path));
+}
+
 std::chrono::milliseconds NetworkHelper::Timeout() {
     return _httpClient().Timeout();
 }

@@ -32,6 +32,8 @@ public:
     // The shared client's request time-out (100 seconds unless changed; tests shorten it).
     static void SetTimeout(std::chrono::milliseconds timeout);
     static std::chrono::milliseconds Timeout();
+    // Tests only: the shared client trusts the authorities in this PEM file alone (empty: the system's).
+    static void SetTrustedCaFile(std::string path);
 
 private:
     static HttpClient& _httpClient();

@@ -119,7 +119,7 @@ private:
         for (auto [n, name] :
              {std::pair<FullscreenAdNotifications*, std::string>{&standIn_->interstitial, "inter"},
               std::pair<FullscreenAdNotifications*, std::string>{&standIn_->rewarded, "rewarded"}}) {
-            auto add = [this, name](const char* what) {
+            auto add = [this, name = name](const char* what) {
                 return [this, name, what](const std::string&, const AdInfo&) {
                     log_.push_back(name + "." + what);
                 };

@@ -49,8 +49,8 @@ public:
             n->displayed.Subscribe(ad(Concat(name, ".displayed")));
             n->hidden.Subscribe(ad(Concat(name, ".hidden")));
             n->revenuePaid.Subscribe(ad(Concat(name, ".revenue")));
-            n->displayFailed.Subscribe([this, name](const std::string& unit, const ErrorInfo& e,
-                                                    const AdInfo&) {
+            n->displayFailed.Subscribe([this, name = name](const std::string& unit, const ErrorInfo& e,
+                                                           const AdInfo&) {
                 lines.push_back(std::string(name) + ".displayFailed " + unit + " " + ErrorCodeName(e.code));
             });
         }

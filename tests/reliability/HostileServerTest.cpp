@@ -5,47 +5,29 @@
 
 #include <chrono>
 #include <fstream>
-#include <map>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "engine/core/Log.h"
-#include "sdk/ads/AdSettings.h"
-#include "sdk/core/HalcyraConstants.h"
 #include "sdk/core/HttpClient.h"
 #include "sdk/core/NetworkHelper.h"
 #include "tests/reliability/support/RawHttpServer.h"
-#include "tests/sdk/support/MainThreadLoop.h"
-#include "tests/sdk/support/SettingsScope.h"
+#include "tests/reliability/support/SettingsFetch.h"
 
 namespace {
 
 using namespace Brisko;
-using engine::LogType;
+using reliability_test::BACKUP;
+using reliability_test::DOWNLOADED;
+using reliability_test::Failed;
+using reliability_test::Line;
 using reliability_test::RawConnection;
 using reliability_test::RawHttpServer;
 
-constexpr int TIMEOUT_MS = 400;
 constexpr std::size_t HUNDRED_MB = 100u << 20;
 // A fetch may grow the peak resident size by this much at most; the 100 MB answers would need far more.
 constexpr long MAX_PEAK_GROWTH_KB = 32 * 1024;
-
-const char* const FIELDS[] = {"AOS_IS_AdUnitID",   "AOS_RV_AdUnitID",   "AOS_BN_AdUnitID",
-                              "AOS_APS_AppID",     "AOS_APS_IS_SlotID", "AOS_APS_RV_SlotID",
-                              "AOS_APS_BN_SlotID", "AOS_PlayOnApiKey",  "AOS_AdvertyApiKey"};
-
-std::string* Field(AdSettings& s, const std::string& name) {
-    std::map<std::string, std::string*> fields{
-        {"AOS_IS_AdUnitID", &s.AOS_IS_AdUnitID},     {"AOS_RV_AdUnitID", &s.AOS_RV_AdUnitID},
-        {"AOS_BN_AdUnitID", &s.AOS_BN_AdUnitID},     {"AOS_APS_AppID", &s.AOS_APS_AppID},
-        {"AOS_APS_IS_SlotID", &s.AOS_APS_IS_SlotID}, {"AOS_APS_RV_SlotID", &s.AOS_APS_RV_SlotID},
-        {"AOS_APS_BN_SlotID", &s.AOS_APS_BN_SlotID}, {"AOS_PlayOnApiKey", &s.AOS_PlayOnApiKey},
-        {"AOS_AdvertyApiKey", &s.AOS_AdvertyApiKey}};
-    return fields.at(name);
-}
 
 // Peak resident size since the last ResetPeakKb(), from the kernel's own high-water mark.
 long PeakKb() {
@@ -92,18 +74,6 @@ std::string Nested(int depth) {
            std::string(static_cast<std::size_t>(depth), ']');
 }
 
-struct Line {
-    LogType type;
-    std::string text;  // a text ending in '*' matches by prefix
-};
-
-const Line BACKUP{LogType::Warning, "[HALCYRA][WARN] Using backup app settings for Android."};
-const Line DOWNLOADED{LogType::Log, "[HALCYRA][DEBUG] App settings for Android downloaded successfully."};
-
-Line Failed(const std::string& reason) {
-    return {LogType::Error, "[HALCYRA][ERROR] Failed to get app settings for Android: " + reason};
-}
-
 std::string TooLarge() {
     return "the answer is larger than " + std::to_string(HttpClient::MAX_BODY_BYTES) + " bytes";
 }
@@ -118,60 +88,7 @@ void PrintTo(const HostileCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class HostileServer : public ::testing::Test {
-protected:
-    void SetUp() override {
-        for (const char* name : FIELDS)
-            *Field(ads(), name) = std::string("packaged-") + name;
-        NetworkHelper::SetTimeout(std::chrono::milliseconds(TIMEOUT_MS));
-    }
-    void TearDown() override {
-        HalcyraConstants::SetSettingsServerBaseUrl("");
-        NetworkHelper::SetTimeout(NetworkHelper::DEFAULT_TIMEOUT);
-    }
-
-    AdSettings& ads() { return *scope_.settings->adSettings; }
-
-    // Runs one fetch against `server`; returns how long it took.
-    std::chrono::milliseconds Fetch(const RawHttpServer& server) {
-        HalcyraConstants::SetSettingsServerBaseUrl(server.BaseUrl());
-        auto start = std::chrono::steady_clock::now();
-        std::thread::id mainThread = std::this_thread::get_id();
-        ads().GetAppSettings(Platform::Android, "com.trailtown.game", {}, loop_.Poster(), [&] {
-            ++completions_;
-            onMainThread_ = std::this_thread::get_id() == mainThread;
-        });
-        EXPECT_TRUE(loop_.RunUntil([this] { return completions_ > 0; })) << "the fetch never completed";
-        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
-                                                                     start);
-    }
-
-    void ExpectPackaged() {
-        for (const char* name : FIELDS)
-            EXPECT_EQ(*Field(ads(), name), std::string("packaged-") + name) << name;
-    }
-
-    void ExpectLines(const std::vector<Line>& expected) {
-        std::vector<engine::LogEntry> lines;
-        for (const engine::LogEntry& e : capture_.Entries())
-            if (e.message.rfind("[HALCYRA]", 0) == 0) lines.push_back(e);
-        ASSERT_EQ(lines.size(), expected.size()) << (lines.empty() ? "" : lines[0].message);
-        for (std::size_t i = 0; i < expected.size(); ++i) {
-            EXPECT_EQ(lines[i].type, expected[i].type) << lines[i].message;
-            const std::string& text = expected[i].text;
-            if (!text.empty() && text.back() == '*')
-                EXPECT_EQ(lines[i].message.rfind(text.substr(0, text.size() - 1), 0), 0u) << lines[i].message;
-            else
-                EXPECT_EQ(lines[i].message, text);
-        }
-    }
-
-    sdk_test::SettingsScope scope_{LogLevel::Debug};
-    sdk_test::MainThreadLoop loop_;
-    engine::Log::Capture capture_;
-    int completions_ = 0;
-    bool onMainThread_ = false;
-};
+using HostileServer = reliability_test::SettingsFetch;
 
 class HostileAnswers : public HostileServer, public ::testing::WithParamInterface<HostileCase> {};
 
@@ -180,7 +97,7 @@ TEST_P(HostileAnswers, EndInTheBackupPathInBoundedTimeAndMemory) {
     ASSERT_NE(server.Port(), 0);
     ResetPeakKb();
     long before = PeakKb();
-    std::chrono::milliseconds took = Fetch(server);
+    std::chrono::milliseconds took = Fetch(server.BaseUrl());
     long growth = PeakKb() - before;
     server.Stop();
 
@@ -340,7 +257,7 @@ TEST_F(HostileServer, AnAnswerOfExactlyTheCapIsUsed) {
                     {"Content-Type: application/json", "Content-Length: " + std::to_string(body.size())}) +
                body);
     });
-    Fetch(server);
+    Fetch(server.BaseUrl());
     EXPECT_EQ(ads().AOS_IS_AdUnitID, "srv-is");
     EXPECT_EQ(ads().AOS_BN_AdUnitID, "");
     ExpectLines({DOWNLOADED});
@@ -353,7 +270,7 @@ TEST_F(HostileServer, ARedirectLoopStopsAtTheRedirectLimit) {
         std::string target = head.substr(4, head.find(' ', 4) - 4);
         c.Send(Head("302 Found", {"Location: " + target, "Content-Length: 0", "Connection: close"}));
     });
-    Fetch(server);
+    Fetch(server.BaseUrl());
     server.Stop();
     EXPECT_GT(server.Connections(), 1);
     EXPECT_LE(server.Connections(), 51);

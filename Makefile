@@ -12,9 +12,10 @@ SANITIZER_CMAKE = -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG="-O1 -
 # The ASan build uses stand-in build keys of its own, which the key-leak scan then looks for.
 ASAN_CMAKE = $(SANITIZER_CMAKE) -DTRAILTOWN_SANITIZE=ON -C tests/reliability/TestKeys.cmake
 # ThreadSanitizer only for the programs whose tests cross threads: the dispatcher and command queue, the
-# HTTP client's worker and the mediation stand-in's ready thread (with everything else in those programs).
+# HTTP client's worker, the mediation stand-in's ready thread and the audio device's opening thread (with
+# everything else in those programs).
 TSAN_CMAKE = $(SANITIZER_CMAKE) -DTRAILTOWN_TSAN=ON -DTRAILTOWN_SKIP="game;app;engine/render"
-TSAN_PROGRAMS = sdk_tests platform_tests reliability_http_tests
+TSAN_PROGRAMS = sdk_tests platform_tests reliability_http_tests engine_audio_tests
 CTEST = ctest --output-on-failure -j $(JOBS) --timeout 900
 ASAN_ENV = ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp

@@ -58,6 +58,7 @@ struct LevelState {
     int gridRow = 0;  // the next row of the grid to sample while planning
     bool gridDone = false;
     bool solverDone = false;
+    bool wipeFirst = false;  // the coming plan is drawn over trails of the last one
     int attempts = 0;
     double firstSeen = 0;
     double planning = 0;
@@ -279,6 +280,7 @@ void AutoPlayer::State::BeginAttempt(bool reread) {
         l.gridRow = 0;
         l.gridDone = false;
         l.solverDone = false;
+        l.wipeFirst = false;
         Enter(Phase::Planning);
         return;
     }
@@ -291,7 +293,18 @@ void AutoPlayer::State::BeginAttempt(bool reread) {
         // Same address: the planner and the solver keep referring to it.
         *l.board = std::move(fresh);
     }
-    Choose(reread);
+    if (l.pendingFailure && l.plan) {
+        // Learning may plan a crowd's routes again: this frame; the choice of plan in the next.
+        auto t0 = Clock::now();
+        engine::QueryBatch batch;
+        Log::Info("Autoplay: attempt " + std::to_string(l.attempts) +
+                  " failed: " + Describe(*l.board, *l.pendingFailure));
+        l.solver->Learn(*l.plan, *l.pendingFailure);
+        l.planning += std::chrono::duration<double>(Clock::now() - t0).count();
+    }
+    l.pendingFailure.reset();
+    l.wipeFirst = !reread;
+    Enter(Phase::Planning);
 }
 
 bool AutoPlayer::State::Unplannable(const std::vector<std::string>& problems) {
@@ -307,7 +320,7 @@ void AutoPlayer::State::Planning() {
     LevelState& l = *level;
     if (l.solverDone) {
         l.prepared = true;
-        Choose(true);
+        Choose(!l.wipeFirst);
         return;
     }
     auto t0 = Clock::now();
@@ -328,17 +341,11 @@ void AutoPlayer::State::Planning() {
     l.solverDone = true;
 }
 
-// The plan to play next (learning from the last attempt first) and its strokes.
+// The plan to play next and its strokes.
 void AutoPlayer::State::Choose(bool reread) {
     LevelState& l = *level;
     auto t0 = Clock::now();
     engine::QueryBatch batch;
-    if (l.pendingFailure && l.plan) {
-        Log::Info("Autoplay: attempt " + std::to_string(l.attempts) +
-                  " failed: " + Describe(*l.board, *l.pendingFailure));
-        l.solver->Learn(*l.plan, *l.pendingFailure);
-    }
-    l.pendingFailure.reset();
     l.plan = l.solver->Next();
     l.planning += std::chrono::duration<double>(Clock::now() - t0).count();
     if (!l.plan) {

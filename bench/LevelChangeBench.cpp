@@ -86,6 +86,7 @@ Run PlayLevelChanges(int firstLevel, int changes) {
         return run;
     }
     engine::Renderer renderer(device);
+    renderer.WarmUp();  // as the game does at start
     engine::ui::UiRenderer ui(renderer);
     engine::Screen::SetSize(device.Width(), device.Height());
     engine::World world;

@@ -155,6 +155,7 @@ int RunGame(const Options& options) {
     deviceOptions.pictureShape = {9, 16};
     engine::GraphicsDevice device(deviceOptions);
     engine::Renderer renderer(device);
+    renderer.WarmUp();  // the rasteriser's code for every kind of draw, before the first frame needs it
     engine::ui::UiRenderer uiRenderer(renderer);
     // Picture resources are named without an extension ("textures/brisko_logo"); generated textures
     // and PNG files under content/ with one ("ui/cog.png").

@@ -135,6 +135,16 @@ def main():
             rows.append(row(f"{scene_name} frame rate, {label}", f"{1000 / t:.0f} fps", "-", f"≥ {fps_target} fps",
                             1000 / t >= fps_target))
 
+    levels, _ = load(folder, "level_bench")
+    change = next((v for k, v in levels.items() if k.startswith("BM_LevelChanges")), None)
+    if change:
+        worst = change["worstMs"]
+        detail = (f"worst frame {worst:.1f} ms (median frame {change['medianMs']:.2f} ms; right after a load "
+                  f"{change['worstAfterLoadMs']:.1f} ms; {change['framesOver25Ms']:g} of {change['frames']:g} "
+                  f"frames over 25 ms)")
+        rows.append(row("Ten level changes with the bot, window, cores 0,1", detail, f"{change['ratio']:.2f}",
+                        "no frame over 25 ms", worst <= 25))
+
     print("| What | Median | Ratio | Target | Met |")
     print("|---|---|---|---|---|")
     for r in rows:

@@ -59,6 +59,14 @@ void Physics::SyncTransforms() {
     if (PhysicsWorld* w = PhysicsWorld::Current()) w->SyncTransforms();
 }
 
+QueryBatch::QueryBatch() : world_(World::Current()) {
+    if (world_) world_->GetSystem<PhysicsWorld>().BeginQueryBatch();
+}
+
+QueryBatch::~QueryBatch() {
+    if (world_) world_->GetSystem<PhysicsWorld>().EndQueryBatch();
+}
+
 void RegisterPhysicsTypes() {
     Registry::RegisterComponent<BoxCollider>("BoxCollider");
     Registry::RegisterComponent<SphereCollider>("SphereCollider");

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class World;
+
 enum class QueryTriggerInteraction { UseGlobal, Ignore, Collide };
 
 class Physics {
@@ -32,6 +34,20 @@ public:
     static bool QueriesHitTriggers();
     static void SetQueriesHitTriggers(bool hit);
     static void SyncTransforms();
+};
+
+// While one lives, ray casts see the scene as it was at the first of them: the simulation is brought
+// up to date once instead of before every cast. For many casts in a row with nothing moved between them,
+// such as sampling a whole board; a transform or collider changed meanwhile is not seen until it ends.
+class QueryBatch {
+public:
+    QueryBatch();
+    ~QueryBatch();
+    QueryBatch(const QueryBatch&) = delete;
+    QueryBatch& operator=(const QueryBatch&) = delete;
+
+private:
+    World* world_;  // the world it was opened in, which outlives the scope
 };
 
 // Registers the physics components with the type registry (scene files, Instantiate).

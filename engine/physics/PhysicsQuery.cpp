@@ -55,8 +55,11 @@ bool Impl::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, bool hitT
     }
     Vector3 dir = ray.direction.Normalized();
     if (dir == Vector3{} || maxDistance <= 0) return false;
-    Sync();
-    world.updateAabbs();
+    if (!batchSynced) {
+        Sync();
+        world.updateAabbs();
+        batchSynced = queryBatches > 0;
+    }
     float length = std::min(maxDistance, LONGEST_RAY);
     btVector3 from = ToBt(ray.origin), to = ToBt(ray.origin + dir * length);
     NearestHit cb(ray.origin, hitTriggers);

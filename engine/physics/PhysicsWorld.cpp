@@ -47,6 +47,7 @@ PhysicsWorld* PhysicsWorld::Current() {
 void PhysicsWorld::FixedStep(float dt) {
     physics_detail::Impl& im = *impl_;
     im.fixedDelta = dt;
+    im.batchSynced = false;
     im.Sync();
     im.ApplyForces(dt);
     // No sub-stepping: the World's fixed loop already runs one step per fixed interval.
@@ -57,6 +58,14 @@ void PhysicsWorld::FixedStep(float dt) {
 
 bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, bool hitTriggers) {
     return impl_->Raycast(ray, hit, maxDistance, hitTriggers);
+}
+
+void PhysicsWorld::BeginQueryBatch() {
+    ++impl_->queryBatches;
+}
+
+void PhysicsWorld::EndQueryBatch() {
+    if (impl_->queryBatches > 0 && --impl_->queryBatches == 0) impl_->batchSynced = false;
 }
 
 void PhysicsWorld::SyncTransforms() {

@@ -44,6 +44,10 @@ public:
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, bool hitTriggers);
     // Applies pending scene changes to the simulation now (queries do this themselves).
     void SyncTransforms();
+    // Between these (nested allowed) queries bring the simulation up to date only at the first of them
+    // (see QueryBatch in Physics.h).
+    void BeginQueryBatch();
+    void EndQueryBatch();
 
     Vector3 GetGravity() const;
     void SetGravity(Vector3 g);

@@ -177,6 +177,8 @@ struct Impl {
     std::vector<std::unique_ptr<JointRecord>> joints;
     std::map<PairKey, PairData> pairs;
     std::uint64_t nextId = 1;
+    int queryBatches = 0;      // open QueryBatch scopes
+    bool batchSynced = false;  // synced for the open batch
 
     // PhysicsSync.cpp
     void Sync();

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/GlProgram_internal.h"
 #include "engine/render/OverlayPass_internal.h"
+#include "engine/render/Primitives.h"
 #include "engine/render/ScenePass_internal.h"
 
 namespace engine {
@@ -125,6 +126,56 @@ void Renderer::EndFrame() {
     const uint32_t generation = device_.Generation();
     impl_->scene.Draw(impl_->view, impl_->projection, lighting_, generation, stats_);
     impl_->overlay.Draw(w, h, generation, stats_);
+}
+
+void Renderer::WarmUp() {
+    if (device_.IsHeadless() || !impl_->ready || impl_->inFrame) return;
+    const Matrix4x4 view = impl_->view, projection = impl_->projection;
+    const bool hadCamera = impl_->hasCamera;
+    const RenderStats stats = stats_;
+    const float aspect = device_.Height() > 0 ? static_cast<float>(device_.Width()) / device_.Height() : 1.0f;
+    SetCamera(Matrix4x4::Identity(), Matrix4x4::Perspective(60, aspect, 0.3f, 100));
+    Mesh faceted(Primitives::Box());
+    Mesh smooth(Primitives::Sphere(8, 6));
+    Mesh dynamic(Primitives::Quad(), MeshUsage::Dynamic);
+    std::shared_ptr<Texture> mipmapped = Texture::FromImage(Texture::FallbackImage());
+    std::shared_ptr<Texture> flat =
+        Texture::FromImage(Texture::FallbackImage(), {FilterMode::Point, WrapMode::Clamp, false});
+    BeginFrame(Color::Black());
+    int n = 0;
+    for (const Mesh* mesh : {&faceted, &smooth, &dynamic})
+        for (const std::shared_ptr<Texture>& texture : {std::shared_ptr<Texture>(), mipmapped, flat})
+            for (SurfaceType surface :
+                 {SurfaceType::Opaque, SurfaceType::Transparent, SurfaceType::Background})
+                for (int sides = 0; sides < 4; ++sides) {
+                    Material m;
+                    m.mainTexture = texture;
+                    m.surface = surface;
+                    m.twoSided = sides & 1;
+                    m.lit = surface != SurfaceType::Background;
+                    m.color.a = surface == SurfaceType::Transparent ? 0.5f : 1.0f;
+                    float mirror = sides & 2 ? -1.0f : 1.0f;
+                    Vector3 at{(n % 12 - 5.5f) * 0.4f, (n / 12 % 9 - 4) * 0.4f, 8};
+                    Submit(*mesh, m, Matrix4x4::TRS(at, Quaternion::Identity(), {0.3f * mirror, 0.3f, 0.3f}));
+                    ++n;
+                }
+    DrawRect({10, 10, 40, 40}, Color::White());
+    DrawRect({60, 10, 40, 40}, Color::White(), 8, 0);
+    DrawRect({110, 10, 40, 40}, Color::White(), 8, 4);
+    DrawTexture({160, 10, 40, 40}, flat);
+    DrawTexture({210, 10.5f, 40.3f, 40}, mipmapped);
+    OverlayQuad turned;
+    turned.rect = {260, 10, 40, 40};
+    turned.texture = flat;
+    turned.rotation = 30;
+    turned.cornerRadius = 6;
+    DrawQuad(turned);
+    EndFrame();
+    Finish();
+    impl_->view = view;
+    impl_->projection = projection;
+    impl_->hasCamera = hadCamera;
+    stats_ = stats;
 }
 
 void Renderer::Finish() {

@@ -71,6 +71,12 @@ public:
     TextRenderer& Text() { return text_; }
 
     void EndFrame();
+    // Once at start, outside any frame: draws a frame that is never shown with every kind of scene
+    // submission (plain and textured, faceted and smooth, opaque, transparent and background, one- and
+    // two-sided, mirrored, dynamic) and overlay quad, and waits for it. A software rasteriser compiles
+    // its code for each combination at the first draw that uses it (tens of ms each on llvmpipe), which
+    // would otherwise land in whichever frame first shows it. The next BeginFrame clears it away.
+    void WarmUp();
     // Waits until the GPU (or the software rasteriser) has drawn everything submitted so far, so that a
     // frame can be timed; the offscreen driver's Present does not wait. Nothing to wait for headless.
     void Finish();

@@ -8,6 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/autoplay/BoardReader.h"
 #include "game/autoplay/LevelSolver.h"
@@ -32,7 +33,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-enum class Phase { WaitBoard, Drawing, Watching, Won, Leaving, Failed, Refill, Done };
+enum class Phase { WaitBoard, Planning, Drawing, Watching, Won, Leaving, Failed, Refill, Done };
 
 // Real seconds (the panels count real time) to wait for the game before giving up on it.
 constexpr double BOARD_WAIT = 10;
@@ -41,6 +42,10 @@ constexpr double PANEL_WAIT = 20;
 constexpr double RETAP_AFTER = 3;
 constexpr double REFILL_WAIT = 15;
 constexpr int SETTLE_FRAMES = 3;  // after a load, before the board is read
+// A level's first plan is made a piece a frame, so that the frames around a level change stay short:
+// the board's grid this many rows at a time, then each piece of the solver's preparation. Pieces,
+// not a time budget, so that every run plans on the same frames.
+constexpr int GRID_ROWS_A_FRAME = 24;
 
 struct LevelState {
     int levelIndex = 0;
@@ -50,6 +55,10 @@ struct LevelState {
     std::optional<PointerProbe> probe;
     std::unique_ptr<LevelSolver> solver;
     bool prepared = false;
+    int gridRow = 0;  // the next row of the grid to sample while planning
+    bool gridDone = false;
+    bool solverDone = false;
+    bool wipeFirst = false;  // the coming plan is drawn over trails of the last one
     int attempts = 0;
     double firstSeen = 0;
     double planning = 0;
@@ -117,6 +126,9 @@ struct AutoPlayer::State {
     void Step(GameController* game);
     void WaitBoard(GameController& game);
     void BeginAttempt(bool reread);
+    void Planning();
+    bool Unplannable(const std::vector<std::string>& problems);
+    void Choose(bool reread);
     void Drawing();
     void Watching(GameController& game);
     void Won(GameController& game);
@@ -188,6 +200,9 @@ void AutoPlayer::State::Step(GameController* game) {
         case Phase::WaitBoard:
             WaitBoard(*game);
             break;
+        case Phase::Planning:
+            Planning();
+            break;
         case Phase::Drawing:
             Drawing();
             break;
@@ -252,24 +267,24 @@ void AutoPlayer::State::BeginAttempt(bool reread) {
         GiveUp("not won in " + std::to_string(l.attempts) + " attempts");
         return;
     }
-    auto t0 = Clock::now();
     if (!l.prepared) {
+        // The board as it stands now; the rest over the coming frames.
+        auto t0 = Clock::now();
         *l.board = ReadBoard();
         l.probe = PointerProbe::FromScene();
         std::vector<std::string> problems = l.board->problems;
         if (!l.probe) problems.push_back("the input controller has no camera");
-        if (problems.empty()) {
-            l.grid = PointerGrid::Sample(*l.board, *l.probe);
-            l.solver = std::make_unique<LevelSolver>(*l.board, l.grid, *l.probe);
-            problems = l.solver->Prepare();
-        }
-        l.prepared = true;
-        if (!problems.empty()) {
-            l.planning += std::chrono::duration<double>(Clock::now() - t0).count();
-            GiveUp(Join(problems));
-            return;
-        }
-    } else if (reread) {
+        if (problems.empty()) l.grid = PointerGrid::Unsampled(*l.board);
+        l.planning += std::chrono::duration<double>(Clock::now() - t0).count();
+        if (Unplannable(problems)) return;
+        l.gridRow = 0;
+        l.gridDone = false;
+        l.solverDone = false;
+        l.wipeFirst = false;
+        Enter(Phase::Planning);
+        return;
+    }
+    if (reread) {
         Board fresh = ReadBoard();
         if (fresh.crowds.size() != l.board->crowds.size() || fresh.cars.size() != l.board->cars.size()) {
             GiveUp("the board is not the same when played again");
@@ -279,11 +294,58 @@ void AutoPlayer::State::BeginAttempt(bool reread) {
         *l.board = std::move(fresh);
     }
     if (l.pendingFailure && l.plan) {
+        // Learning may plan a crowd's routes again: this frame; the choice of plan in the next.
+        auto t0 = Clock::now();
+        engine::QueryBatch batch;
         Log::Info("Autoplay: attempt " + std::to_string(l.attempts) +
                   " failed: " + Describe(*l.board, *l.pendingFailure));
         l.solver->Learn(*l.plan, *l.pendingFailure);
+        l.planning += std::chrono::duration<double>(Clock::now() - t0).count();
     }
     l.pendingFailure.reset();
+    l.wipeFirst = !reread;
+    Enter(Phase::Planning);
+}
+
+bool AutoPlayer::State::Unplannable(const std::vector<std::string>& problems) {
+    if (problems.empty()) return false;
+    level->prepared = true;
+    GiveUp(Join(problems));
+    return true;
+}
+
+// One piece of the level's first plan a frame: grid rows, the grid's distances, the solver's pieces,
+// then the choice of plan.
+void AutoPlayer::State::Planning() {
+    LevelState& l = *level;
+    if (l.solverDone) {
+        l.prepared = true;
+        Choose(!l.wipeFirst);
+        return;
+    }
+    auto t0 = Clock::now();
+    engine::QueryBatch batch;  // this frame's casts see the scene as it is now, synced once
+    bool more = true;
+    if (l.gridRow < l.grid.Depth()) {
+        l.gridRow = l.grid.SampleRows(*l.board, *l.probe, l.gridRow, l.gridRow + GRID_ROWS_A_FRAME);
+    } else if (!l.gridDone) {
+        l.grid.ComputeDistances(*l.board);
+        l.gridDone = true;
+        l.solver = std::make_unique<LevelSolver>(*l.board, l.grid, *l.probe);
+    } else {
+        more = l.solver->PrepareStep();
+    }
+    l.planning += std::chrono::duration<double>(Clock::now() - t0).count();
+    if (more) return;
+    if (Unplannable(l.solver->Problems())) return;
+    l.solverDone = true;
+}
+
+// The plan to play next and its strokes.
+void AutoPlayer::State::Choose(bool reread) {
+    LevelState& l = *level;
+    auto t0 = Clock::now();
+    engine::QueryBatch batch;
     l.plan = l.solver->Next();
     l.planning += std::chrono::duration<double>(Clock::now() - t0).count();
     if (!l.plan) {

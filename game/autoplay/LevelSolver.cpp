@@ -36,37 +36,64 @@ LevelSolver::LevelSolver(const Board& board, const PointerGrid& grid, const Poin
     : board_(board), grid_(grid), probe_(probe), planner_(board, grid), strokes_(board, grid, probe_) {}
 
 std::string LevelSolver::BuildCrowdOptions(int crowd) {
+    CrowdBuild build = StartCrowdOptions(crowd);
+    std::string why;
+    while (StepCrowdOptions(build, why)) {
+    }
+    return why;
+}
+
+LevelSolver::CrowdBuild LevelSolver::StartCrowdOptions(int crowd) {
+    CrowdBuild build;
+    build.crowd = crowd;
+    build.search.emplace(planner_, crowd, 0, ROUTE_VARIANTS, dangers_[static_cast<std::size_t>(crowd)]);
+    const auto& out = options_[static_cast<std::size_t>(crowd)];
+    build.routeBase = out.empty() ? 0 : out.back().route + 1;
+    return build;
+}
+
+bool LevelSolver::StepCrowdOptions(CrowdBuild& build, std::string& why) {
+    if (build.search) {
+        if (build.search->Step()) return true;
+        build.routes = build.search->Take();
+        build.search.reset();
+        if (!build.routes.empty()) return true;
+        why = planner_.Plan({build.crowd, 0, {}, {}}).problem;
+        return false;
+    }
+    AddNextOption(build);
+    if (build.next < build.routes.size()) return true;
+    why = Unbuilt(build);
+    return false;
+}
+
+void LevelSolver::AddNextOption(CrowdBuild& build) {
+    const int crowd = build.crowd;
     const CrowdInfo& info = board_.crowds[static_cast<std::size_t>(crowd)];
-    auto& out = options_[static_cast<std::size_t>(crowd)];
-    std::vector<Route> routes =
-        planner_.Variants(crowd, 0, ROUTE_VARIANTS, dangers_[static_cast<std::size_t>(crowd)]);
-    if (routes.empty()) return planner_.Plan({crowd, 0, {}, {}}).problem;
-    std::string firstProblem;
-    int routeBase = out.empty() ? 0 : out.back().route + 1;
-    bool any = false;
-    for (std::size_t r = 0; r < routes.size(); ++r)
-        for (int p = 0; p < static_cast<int>(std::size(PACES)); ++p) {
-            CrowdOption o;
-            o.route = routeBase + static_cast<int>(r);
-            o.paceStep = p;
-            float pace = std::max(info.spacing * PACES[p], info.spacing + 0.02f);
-            o.stroke = strokes_.ForCrowd(crowd, routes[r], pace, 0);
-            if (!o.stroke.Ok()) {
-                if (firstProblem.empty()) firstProblem = o.stroke.problem;
-                continue;
-            }
-            o.walk = CrowdMotion(info, o.stroke.points);
-            if (PassesDanger(o.walk, dangers_[static_cast<std::size_t>(crowd)])) {
-                if (firstProblem.empty()) firstProblem = "every route passes where it fell before";
-                continue;
-            }
-            o.arrival = WalkSeconds(info, o.stroke.points.size());
-            if (const auto& car = carBase_[static_cast<std::size_t>(crowd)])
-                o.car = Restarted(*car, o.arrival);
-            out.push_back(std::move(o));
-            any = true;
-        }
-    return any ? std::string() : firstProblem;
+    const std::size_t r = build.next;
+    const int p = build.pace;
+    if (++build.pace == static_cast<int>(std::size(PACES))) {
+        build.pace = 0;
+        ++build.next;
+    }
+    CrowdOption o;
+    o.route = build.routeBase + static_cast<int>(r);
+    o.paceStep = p;
+    float pace = std::max(info.spacing * PACES[p], info.spacing + 0.02f);
+    o.stroke = strokes_.ForCrowd(crowd, build.routes[r], pace, 0);
+    if (!o.stroke.Ok()) {
+        if (build.firstProblem.empty()) build.firstProblem = o.stroke.problem;
+        return;
+    }
+    o.walk = CrowdMotion(info, o.stroke.points);
+    if (PassesDanger(o.walk, dangers_[static_cast<std::size_t>(crowd)])) {
+        if (build.firstProblem.empty()) build.firstProblem = "every route passes where it fell before";
+        return;
+    }
+    o.arrival = WalkSeconds(info, o.stroke.points.size());
+    if (const auto& car = carBase_[static_cast<std::size_t>(crowd)]) o.car = Restarted(*car, o.arrival);
+    options_[static_cast<std::size_t>(crowd)].push_back(std::move(o));
+    build.any = true;
 }
 
 void LevelSolver::BuildDozerOptions() {
@@ -119,7 +146,13 @@ void LevelSolver::BuildDozerOptions() {
 }
 
 std::vector<std::string> LevelSolver::Prepare() {
-    std::vector<std::string> problems;
+    while (PrepareStep()) {
+    }
+    return problems_;
+}
+
+void LevelSolver::PrepareCars() {
+    problems_.clear();
     const std::size_t n = board_.crowds.size();
     options_.assign(n, {});
     dangers_.assign(n, {});
@@ -127,17 +160,44 @@ std::vector<std::string> LevelSolver::Prepare() {
     for (const CarInfo& car : board_.cars) {
         Motion drive = CarMotion(board_, car, 0);
         if (!drive.finishes)
-            problems.push_back("car " + std::to_string(car.index + 1) + " (" + ColorTypeName(car.color) +
-                               ") never reaches a Finish on its route");
+            problems_.push_back("car " + std::to_string(car.index + 1) + " (" + ColorTypeName(car.color) +
+                                ") never reaches a Finish on its route");
         if (car.crowd >= 0) carBase_[static_cast<std::size_t>(car.crowd)] = drive;
     }
-    for (std::size_t i = 0; i < n; ++i) {
-        std::string why = BuildCrowdOptions(static_cast<int>(i));
-        if (!why.empty()) problems.push_back(board_.CrowdName(static_cast<int>(i)) + ": " + why);
+}
+
+bool LevelSolver::PrepareStep() {
+    switch (stage_) {
+        case Stage::Cars:
+            PrepareCars();
+            preparing_ = 0;
+            build_.reset();
+            stage_ = Stage::Crowds;
+            return true;
+        case Stage::Crowds: {
+            if (preparing_ >= board_.crowds.size()) {
+                stage_ = Stage::Dozer;
+                return true;
+            }
+            const int crowd = static_cast<int>(preparing_);
+            if (!build_) build_.emplace(StartCrowdOptions(crowd));
+            std::string why;
+            if (StepCrowdOptions(*build_, why)) return true;
+            if (!why.empty()) problems_.push_back(board_.CrowdName(crowd) + ": " + why);
+            build_.reset();
+            ++preparing_;
+            return true;
+        }
+        case Stage::Dozer:
+            BuildDozerOptions();
+            if (board_.dozer && dozerOptions_.empty())
+                problems_.push_back("the bulldozer cannot be drawn anywhere");
+            stage_ = Stage::Done;
+            return false;
+        case Stage::Done:
+            return false;
     }
-    BuildDozerOptions();
-    if (board_.dozer && dozerOptions_.empty()) problems.push_back("the bulldozer cannot be drawn anywhere");
-    return problems;
+    return false;
 }
 
 float LevelSolver::Unary(int crowd, int option) const {

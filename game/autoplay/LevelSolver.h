@@ -63,6 +63,11 @@ public:
     // Routes and strokes for every crowd; the problems that leave no way to win (unreachable paint
     // points or parkings, cars that never finish), each naming the crowd or car.
     std::vector<std::string> Prepare();
+    // The same in pieces, to spread it over frames: each call does one (the cars' drives, one crowd's
+    // routes, one stroke of a route at one pace, the bulldozer's options) and returns true while more
+    // is left. The pieces run in Prepare's order, so the result is the same.
+    bool PrepareStep();
+    const std::vector<std::string>& Problems() const { return problems_; }
     // The best plan not yet tried and failed; none when every combination is used up.
     std::optional<Plan> Next();
     void Learn(const Plan& plan, const Failure& failure);
@@ -78,8 +83,31 @@ public:
     std::size_t Evaluations() const { return pairCache_.size(); }
 
 private:
+    // One crowd's options being built: its routes, then each route's strokes.
+    struct CrowdBuild {
+        int crowd = 0;
+        std::optional<RoutePlanner::VariantSearch> search;  // until the routes are planned
+        std::vector<Route> routes;
+        std::size_t next = 0;  // the route and pace whose stroke comes next
+        int pace = 0;
+        int routeBase = 0;
+        std::string firstProblem;
+        bool any = false;
+    };
+    enum class Stage { Cars, Crowds, Dozer, Done };
+
     // Appends options from fresh routes; returns why there are none.
     std::string BuildCrowdOptions(int crowd);
+    CrowdBuild StartCrowdOptions(int crowd);
+    // One route planned or one option tried; false once done, with why the crowd has no option (or
+    // nothing) in why.
+    bool StepCrowdOptions(CrowdBuild& build, std::string& why);
+    // Appends the option of the next route and pace, if its stroke can be drawn.
+    void AddNextOption(CrowdBuild& build);
+    static std::string Unbuilt(const CrowdBuild& build) {
+        return build.any ? std::string() : build.firstProblem;
+    }
+    void PrepareCars();
     void BuildDozerOptions();
     float Unary(int crowd, int option) const;
     float Pair(int i, int a, int j, int b);
@@ -100,6 +128,10 @@ private:
     std::set<std::tuple<int, int, int, int>> bannedPairs_;
     std::set<std::pair<int, int>> bannedOptions_;
     std::set<Plan> tried_;
+    std::vector<std::string> problems_;
+    Stage stage_ = Stage::Cars;
+    std::size_t preparing_ = 0;  // the crowd being prepared
+    std::optional<CrowdBuild> build_;
 };
 
 }  // namespace trailtown::autoplay

@@ -6,6 +6,7 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 
 namespace trailtown::autoplay {
 
@@ -175,17 +176,29 @@ void PointerGrid::ComputeDistances(const Board& board) {
 }
 
 PointerGrid PointerGrid::Sample(const Board& board, const PointerProbe& probe, float cellSize) {
+    PointerGrid grid = Unsampled(board, cellSize);
+    engine::QueryBatch batch;  // nothing moves while the board is sampled in one go
+    grid.SampleRows(board, probe, 0, grid.depth_);
+    grid.ComputeDistances(board);
+    return grid;
+}
+
+PointerGrid PointerGrid::Unsampled(const Board& board, float cellSize) {
     Extent e = GroundExtent(board);
     if (!e.Valid()) return PointerGrid({0, 0}, cellSize, 0, 0);
     Vector2 origin{e.minX - BOARD_MARGIN, e.minZ - BOARD_MARGIN};
     int width = static_cast<int>(std::ceil((e.maxX - e.minX + 2 * BOARD_MARGIN) / cellSize)) + 1;
     int depth = static_cast<int>(std::ceil((e.maxZ - e.minZ + 2 * BOARD_MARGIN) / cellSize)) + 1;
-    PointerGrid grid(origin, cellSize, width, depth);
+    return PointerGrid(origin, cellSize, width, depth);
+}
+
+int PointerGrid::SampleRows(const Board& board, const PointerProbe& probe, int fromZ, int toZ) {
     const float aimY = board.planeY + 0.01f;
-    for (int z = 0; z < depth; ++z)
-        for (int x = 0; x < width; ++x) {
-            Cell& cell = grid.Mutable({x, z});
-            Vector2 c = grid.Centre({x, z});
+    toZ = std::min(toZ, depth_);
+    for (int z = std::max(fromZ, 0); z < toZ; ++z)
+        for (int x = 0; x < width_; ++x) {
+            Cell& cell = Mutable({x, z});
+            Vector2 c = Centre({x, z});
             for (std::size_t b = 0; b < board.bridges.size(); ++b)
                 for (const GroundBox& tile : board.bridges[b].tiles)
                     if (Contains(tile, c)) cell.bridge = static_cast<int>(b);
@@ -214,8 +227,7 @@ PointerGrid PointerGrid::Sample(const Board& board, const PointerProbe& probe, f
                 cell.under = Under::Other;
             }
         }
-    grid.ComputeDistances(board);
-    return grid;
+    return std::max(toZ, fromZ);
 }
 
 }  // namespace trailtown::autoplay

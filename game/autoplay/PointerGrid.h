@@ -41,6 +41,11 @@ public:
 
     PointerGrid() = default;
     static PointerGrid Sample(const Board& board, const PointerProbe& probe, float cellSize = DEFAULT_CELL);
+    // The same in pieces, to spread it over frames: Unsampled, SampleRows for every row, then
+    // ComputeDistances.
+    static PointerGrid Unsampled(const Board& board, float cellSize = DEFAULT_CELL);
+    // Rows [fromZ, toZ) (clipped to the grid); returns the row after the last one sampled.
+    int SampleRows(const Board& board, const PointerProbe& probe, int fromZ, int toZ);
 
     int Width() const { return width_; }
     int Depth() const { return depth_; }

@@ -270,32 +270,50 @@ RouteResult RoutePlanner::Plan(const RouteRequest& request) const {
 
 std::vector<Route> RoutePlanner::Variants(int crowd, std::uint32_t bridgesShown, int count,
                                           const std::vector<Danger>& dangers) const {
-    std::vector<Route> out;
-    RouteRequest request{crowd, bridgesShown, {}, dangers};
-    for (int k = 0; k < count * 2 && static_cast<int>(out.size()) < count; ++k) {
-        RouteResult r = Plan(request);
-        if (!r.route) break;
-        bool fresh =
-            std::none_of(out.begin(), out.end(), [&](const Route& o) { return Similar(*r.route, o); });
-        if (fresh) out.push_back(*r.route);
-        request.avoid.push_back(*r.route);
+    VariantSearch search(*this, crowd, bridgesShown, count, dangers);
+    while (search.Step()) {
+    }
+    return search.Take();
+}
+
+RoutePlanner::VariantSearch::VariantSearch(const RoutePlanner& planner, int crowd, std::uint32_t bridgesShown,
+                                           int count, std::vector<Danger> dangers)
+    : planner_(planner), request_{crowd, bridgesShown, {}, std::move(dangers)}, count_(count) {}
+
+bool RoutePlanner::VariantSearch::Step() {
+    if (corridors_) {
+        if (tries_ < count_ * 2 && static_cast<int>(out_.size()) < count_) {
+            ++tries_;
+            RouteResult r = planner_.Plan(request_);
+            if (r.route) {
+                bool fresh = std::none_of(out_.begin(), out_.end(),
+                                          [&](const Route& o) { return Similar(*r.route, o); });
+                if (fresh) out_.push_back(*r.route);
+                request_.avoid.push_back(*r.route);
+                return true;
+            }
+        }
+        corridors_ = false;
     }
     // Each paint point of the colour gets its own best route too.
-    const CrowdInfo& c = board_.crowds[static_cast<std::size_t>(crowd)];
-    for (std::size_t p = 0; p < board_.paints.size(); ++p) {
-        if (board_.paints[p].color != c.color) continue;
-        if (std::any_of(out.begin(), out.end(),
-                        [&](const Route& o) { return o.paint == static_cast<int>(p); }))
-            continue;
+    const Board& board = planner_.board_;
+    const CrowdInfo& c = board.crowds[static_cast<std::size_t>(request_.crowd)];
+    for (; paint_ < board.paints.size(); ++paint_) {
+        const int p = static_cast<int>(paint_);
+        if (board.paints[paint_].color != c.color) continue;
+        if (std::any_of(out_.begin(), out_.end(), [&](const Route& o) { return o.paint == p; })) continue;
+        ++paint_;
         for (float clearance : CLEARANCES) {
-            RouteResult r = PlanThrough({crowd, bridgesShown, {}, dangers}, static_cast<int>(p), clearance);
+            RouteResult r = planner_.PlanThrough(
+                {request_.crowd, request_.bridgesShown, {}, request_.dangers}, p, clearance);
             if (r.route) {
-                out.push_back(*r.route);
+                out_.push_back(*r.route);
                 break;
             }
         }
+        return true;
     }
-    return out;
+    return false;
 }
 
 std::optional<Route> RoutePlanner::PlanDozer(Vector2 target, std::uint32_t bridgesShown) const {

@@ -58,6 +58,25 @@ public:
     // A route for the bulldozer from where it stands to `target` (no paint, no parking).
     std::optional<Route> PlanDozer(engine::Vector2 target, std::uint32_t bridgesShown) const;
 
+    // Variants a route at a time, to spread the search over frames; the same routes in the same order.
+    class VariantSearch {
+    public:
+        VariantSearch(const RoutePlanner& planner, int crowd, std::uint32_t bridgesShown, int count,
+                      std::vector<Danger> dangers);
+        // Plans one more route; false once there is nothing left to plan.
+        bool Step();
+        std::vector<Route> Take() { return std::move(out_); }
+
+    private:
+        const RoutePlanner& planner_;
+        RouteRequest request_;
+        int count_;
+        int tries_ = 0;          // corridors asked for so far
+        bool corridors_ = true;  // still asking for different corridors
+        std::size_t paint_ = 0;  // then each paint point of the colour
+        std::vector<Route> out_;
+    };
+
 private:
     struct Leg;
     std::optional<std::vector<CellIndex>> Search(Leg& leg) const;

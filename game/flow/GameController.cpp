@@ -194,12 +194,12 @@ void GameController::RefilLive() {
         Log::Info("Instance null from PopupRefillLives");
 }
 
-void GameController::ApplyLevelProgress() {
+void GameController::ApplyLevelProgress(bool save) {
     currentLevel += 1;
     PlayerPrefs::SetInt(CURRENT_LEVEL_KEY, currentLevel);
     int n = PlayerPrefs::GetInt(LEVEL_INDEX_KEY, 0);
     PlayerPrefs::SetInt(LEVEL_INDEX_KEY, NextLevelIndex(n, static_cast<int>(levelList.size())));
-    SaveStore();
+    if (save) SaveStore();
 }
 
 void GameController::ReloadAfter(float realSeconds) {
@@ -216,7 +216,8 @@ void GameController::NextBTN() {
     }
     SetInteractable(collectButton, false);
     SetInteractable(NoThnxButton, false);
-    ApplyLevelProgress();
+    // The reward's save right after commits the progress too: one wait for the disk, not two.
+    ApplyLevelProgress(false);
     CoinManager();
     SpawnCoins();
     ReloadAfter(1.5f);

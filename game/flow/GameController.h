@@ -96,7 +96,7 @@ public:
     static void Reflect(engine::Reflector<GameController>& r);
 
 private:
-    void ApplyLevelProgress();
+    void ApplyLevelProgress(bool save = true);
     float NeedleAngle() const;
     void ShowEnvironmentAndRoad();
     void InstructionAnimations();

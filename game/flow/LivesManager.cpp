@@ -136,12 +136,23 @@ void LivesManager::LoadLives() {
     }
 }
 
+// Only values that differ from the store are set: a save with nothing new writes nothing, where an
+// unchanged one would still commit and wait for the disk (twice in every level change: this scene's
+// end and the next one's start).
 void LivesManager::Save() {
-    PlayerPrefs::SetInt(MAX_LIVES_SAVEKEY, maxLives_);
-    PlayerPrefs::SetInt(LIVES_SAVEKEY, lives);
-    PlayerPrefs::SetString(RECOVERY_TIME_SAVEKEY, FormatTimeStamp(recoveryStartTime));
-    PlayerPrefs::SetString(INFINITE_LIVES_TIME_SAVEKEY, FormatTimeStamp(infiniteLivesStartTime));
-    PlayerPrefs::SetInt(INFINITE_LIVES_MINUTES_SAVEKEY, infiniteLivesMinutes);
+    auto setInt = [](const char* key, int value) {
+        if (PlayerPrefs::GetType(key) != engine::PrefType::Int || PlayerPrefs::GetInt(key) != value)
+            PlayerPrefs::SetInt(key, value);
+    };
+    auto setString = [](const char* key, const std::string& value) {
+        if (PlayerPrefs::GetType(key) != engine::PrefType::String || PlayerPrefs::GetString(key) != value)
+            PlayerPrefs::SetString(key, value);
+    };
+    setInt(MAX_LIVES_SAVEKEY, maxLives_);
+    setInt(LIVES_SAVEKEY, lives);
+    setString(RECOVERY_TIME_SAVEKEY, FormatTimeStamp(recoveryStartTime));
+    setString(INFINITE_LIVES_TIME_SAVEKEY, FormatTimeStamp(infiniteLivesStartTime));
+    setInt(INFINITE_LIVES_MINUTES_SAVEKEY, infiniteLivesMinutes);
     if (auto result = PlayerPrefs::Save(); !result)
         Log::Error("Could not save LivesManager preferences: " + result.error);
 }

@@ -96,4 +96,28 @@ TEST_F(WinPanelTest, NeedleSwingsWhileThePanelIsOpen) {
     EXPECT_EQ(engine::Time::GetTimeScale(), 1);
 }
 
+// Every save waits for the disk, and a level change is a few frames that must stay short: Next's
+// progress and reward go in one save, and the scene's end and the next level's start, which change
+// nothing stored, save nothing. What the file holds afterwards is all of it.
+TEST_F(WinPanelTest, ALevelChangeThroughNextWritesTheStoreOnce) {
+    GameController& game = OpenWinPanel(3);
+    ASSERT_TRUE(engine::PlayerPrefs::Save());
+    int saves = 0;
+    engine::PlayerPrefs::SetSaveObserver(
+        [&](engine::SaveStage stage, const engine::PrefsStore&, const engine::SaveResult*) {
+            saves += stage == engine::SaveStage::Begin;
+        });
+    TapPixel(CentreOf(game.NoThnxButton->gameObject));
+    Idle(120);  // the reload after 1.5 s and the next level's first frames
+    engine::PlayerPrefs::SetSaveObserver(nullptr);
+    ASSERT_TRUE(GameController::instance);
+    EXPECT_EQ(GameController::instance->currentLevel, 5);
+    EXPECT_EQ(saves, 1);
+    engine::PrefsStore file(engine::PlayerPrefs::Path());
+    EXPECT_EQ(file.GetInt("CurrentLevel", -1), 5);
+    EXPECT_EQ(file.GetInt("LevelIndex", -1), 4);
+    EXPECT_EQ(file.GetInt("Coins", -1), 50);
+    EXPECT_EQ(file.GetInt("Lives", -1), 5);
+}
+
 }  // namespace

@@ -123,5 +123,30 @@ TEST_F(Raycasts, ScaledAndRotatedBoxesUseTheirRealShape) {
     EXPECT_NEAR(hit.point.z, -0.5f, 1e-3f);
 }
 
+// A batch of casts sees the scene as at its first cast; nested batches end with the outermost, and a
+// physics step or the end of the batch brings the moves in.
+TEST_F(Raycasts, ABatchOfCastsSeesTheSceneAsAtItsFirstCast) {
+    engine::GameObject* box = Box("Moved", Kind::S, {5, 0, 0});
+    {
+        engine::QueryBatch batch;
+        EXPECT_EQ(HitName(), "nothing");
+        box->transform->SetPosition({0, 0, 0});
+        EXPECT_EQ(HitName(), "nothing") << "moved after the batch's first cast";
+        {
+            engine::QueryBatch inner;
+            EXPECT_EQ(HitName(), "nothing");
+        }
+        EXPECT_EQ(HitName(), "nothing") << "an inner batch ending does not end the outer one";
+    }
+    EXPECT_EQ(HitName(), "Moved");
+    {
+        engine::QueryBatch batch;
+        EXPECT_EQ(HitName(), "Moved");
+        box->transform->SetPosition({5, 0, 0});
+        Step();  // a physics step syncs the scene again
+        EXPECT_EQ(HitName(), "nothing");
+    }
+}
+
 }  // namespace
 }  // namespace physicstest

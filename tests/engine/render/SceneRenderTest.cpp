@@ -451,5 +451,35 @@ TEST_F(SceneRenderTest, DestroyedMeshesAndTexturesFreeTheirGlObjects) {
     EXPECT_FALSE(glIsTexture(texture));
 }
 
+// The warm-up draws a frame of its own with a camera of its own: the game's next frames, which keep
+// the camera they set earlier, must come out as if it had never run, counters included.
+TEST_F(SceneRenderTest, AWarmUpLeavesTheNextFrameAsItWas) {
+    Mesh box(Primitives::Box());
+    Material material;
+    material.color = Color::FromHex(0x2F80ED);
+    Render().SetLighting(Lighting{});
+    Render().SetCamera(ViewMatrix({0, 3, -5}, Quaternion::Euler(30, 0, 0)),
+                       Matrix4x4::Perspective(50, 1, 0.3f, 50));
+    auto draw = [&] {
+        Render().BeginFrame(Color::FromHex(0x203040));
+        Render().Submit(box, material,
+                        Matrix4x4::TRS({0.5f, 0, 0}, Quaternion::Euler(0, 30, 0), Vector3::One()));
+        Render().EndFrame();
+        return Frame();
+    };
+    draw();
+    Image before = draw();
+    const RenderStats statsBefore = Render().Stats();
+    Render().WarmUp();
+    Image after = draw();
+    const RenderStats statsAfter = Render().Stats();
+    EXPECT_EQ(after.pixels, before.pixels);
+    EXPECT_EQ(statsAfter.drawCalls, statsBefore.drawCalls);
+    EXPECT_EQ(statsAfter.triangles, statsBefore.triangles);
+    EXPECT_EQ(statsAfter.bufferAllocations, statsBefore.bufferAllocations);
+    EXPECT_EQ(statsAfter.bufferUpdates, statsBefore.bufferUpdates);
+    EXPECT_EQ(statsAfter.textureUploads, statsBefore.textureUploads);
+}
+
 }  // namespace
 }  // namespace engine::test

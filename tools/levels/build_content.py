@@ -15,6 +15,7 @@ sys.dont_write_bytecode = True
 from icons import gate_icons, icons  # noqa: E402
 from ui_pictures import ui_pictures  # noqa: E402
 import levelsrc  # noqa: E402
+from content_error import ContentError  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.join(os.path.dirname(os.path.dirname(HERE)), "content")
@@ -1407,19 +1408,8 @@ def scene(levels):
 
 
 def read_all_levels():
-    """The boards in play order: those placed by coordinates in levels.json and those drawn in src/*.level,
-    in the order that order.txt names them (one level name a line)."""
-    with open(os.path.join(LEVELS, "levels.json")) as f:
-        placed = json.load(f)["levels"]
-    try:
-        drawn = levelsrc.read_levels(os.path.join(LEVELS, "src"))
-    except levelsrc.LevelError as e:
-        sys.exit(str(e))
-    by_name = {}
-    for lv in placed + drawn:
-        if lv["name"] in by_name:
-            sys.exit("level name %s is used twice (levels.json and %s)" % (lv["name"], lv.get("source", "levels.json")))
-        by_name[lv["name"]] = lv
+    """The boards of src/*.level in the play order that order.txt names (one level name a line)."""
+    by_name = {lv["name"]: lv for lv in levelsrc.read_levels(os.path.join(LEVELS, "src"))}
     order_path = os.path.join(LEVELS, "order.txt")
     order = []
     with open(order_path) as f:
@@ -1428,13 +1418,13 @@ def read_all_levels():
             if not name:
                 continue
             if name not in by_name:
-                sys.exit("%s:%d: no level is named %s" % (order_path, n, name))
+                raise ContentError(order_path, n, "no level is named %s" % name)
             if name in order:
-                sys.exit("%s:%d: %s is listed twice" % (order_path, n, name))
+                raise ContentError(order_path, n, "%s is listed twice" % name)
             order.append(name)
     unused = sorted(set(by_name) - set(order))
     if unused:
-        sys.exit("%s: levels not in the play order: %s" % (order_path, ", ".join(unused)))
+        raise ContentError(order_path, n, "levels not in the play order: %s" % ", ".join(unused))
     levels = []
     for name in order:
         lv = dict(by_name[name])

@@ -30,11 +30,13 @@ Other lines:
                                  a button that a trail over it presses, and the tiles it lays
     hint F10                     where the level's tutorial arrow points (levels 1, 3, 12 and 29 show one)
 
-Errors are raised as LevelError with the file and line, e.g. "07-cross.level:4: crowd B has no parking".
+Errors are raised as ContentError with the file and line, e.g. "07-cross.level:4: crowd B has no parking".
 """
 
 import os
 import re
+
+from content_error import ContentError
 
 COLUMNS = 12
 ROWS = 19
@@ -49,15 +51,18 @@ CAR_WAIT_Z = 10.1  # just beyond the top edge of the board, on the road out
 PARKING_ROWS = 2   # parkings sit in the top rows, below the cars that wait for them
 
 
-class LevelError(Exception):
-    def __init__(self, path, line, message):
-        super().__init__("%s:%d: %s" % (path, line, message))
-        self.path, self.line, self.message = path, line, message
-
 
 def cell_center(col, row):
     # Column 0 is the left edge (x = -5.5), row 0 the far end (z = +9).
     return [round(col * CELL - (COLUMNS - 1) * CELL / 2, 3), round((ROWS - 1) * CELL / 2 - row * CELL, 3)]
+
+
+NUMBER = r"-?\d+(?:\.\d+)?"
+
+
+def parse_number(text):
+    """A number as written: a whole one stays whole, so that 0 is written out as 0, not 0.0."""
+    return int(text) if re.fullmatch(r"-?\d+", text) else float(text)
 
 
 def parse_point(text, err):
@@ -68,9 +73,9 @@ def parse_point(text, err):
         if not 0 <= row < ROWS:
             err("cell %s is off the board (rows 1-%d)" % (text, ROWS))
         return cell_center(col, row)
-    m = re.fullmatch(r"(-?\d+(?:\.\d+)?),(-?\d+(?:\.\d+)?)", text)
+    m = re.fullmatch(r"(%s),(%s)" % (NUMBER, NUMBER), text)
     if m:
-        return [float(m.group(1)), float(m.group(2))]
+        return [parse_number(m.group(1)), parse_number(m.group(2))]
     err("'%s' is neither a cell (like F3) nor a point (like 2.5,-7)" % text)
 
 
@@ -137,11 +142,11 @@ class LevelReader:
         self.name = None
         self.grid = []
         self.board_line = None
-        self.crowds = {}  # letter -> (colour, line)
+        self.crowds = {}  # letter -> (colour, line, {at, paint, parking} or None when drawn)
         self.extras = {}  # keyword -> list of (fields, line)
 
     def error(self, line, message):
-        raise LevelError(self.path, line, message)
+        raise ContentError(self.path, line, message)
 
     def read(self, text):
         lines = text.split("\n")
@@ -161,11 +166,11 @@ class LevelReader:
                 self.name = args[0]
             elif key == "crowd":
                 self.read_crowd(args, n)
-            elif key in EXTRA_LINES:
+            elif key in EXTRA_LINES or key in PLACED_LINES:
                 self.extras.setdefault(key, []).append((args, n))
             else:
                 self.error(n, "unknown line '%s' (expected name, board, crowd%s)" %
-                           (key, "".join(", " + k for k in EXTRA_LINES)))
+                           (key, "".join(", " + k for k in tuple(EXTRA_LINES) + PLACED_LINES)))
         return self.finish()
 
     def read_board(self, lines, i, n):
@@ -175,7 +180,7 @@ class LevelReader:
         while i < len(lines) and lines[i].strip() != "end":
             cells = lines[i].replace(" ", "").replace("\t", "")
             first = lines[i].split()[0] if lines[i].split() else ""
-            if first in ("name", "board", "crowd") or first in EXTRA_LINES:
+            if first in ("name", "board", "crowd") or first in EXTRA_LINES or first in PLACED_LINES:
                 self.error(n, "board has no 'end' line (line %d starts with '%s')" % (i + 1, first))
             if cells:
                 bad = [ch for ch in cells if ch not in BOARD_CELLS]
@@ -192,19 +197,28 @@ class LevelReader:
         return i + 1
 
     def read_crowd(self, args, n):
-        if len(args) != 2:
+        if len(args) < 2:
             self.error(n, "crowd takes a letter and a colour, e.g. 'crowd A Blue'")
-        letter, color = args
+        letter, color = args[:2]
+        places = None
+        if len(args) > 2:
+            err = lambda msg: self.error(n, msg)
+            opts = words_to_options(args[2:], err, values=CROWD_PLACES)
+            missing = [k for k in CROWD_PLACES if k not in opts]
+            if missing:
+                err("crowd %s is placed without '%s' (a placed crowd gives at, paint and parking)"
+                    % (letter, missing[0]))
+            places = {k: parse_point(opts[k], err) for k in CROWD_PLACES}
         if letter not in CROWD_LETTERS or len(letter) != 1:
             self.error(n, "crowd letter '%s' must be one of %s" % (letter, CROWD_LETTERS))
         if color not in COLORS:
             self.error(n, "unknown colour '%s' (one of %s)" % (color, ", ".join(COLORS)))
         if letter in self.crowds:
             self.error(n, "crowd %s is named twice (first on line %d)" % (letter, self.crowds[letter][1]))
-        for other, (c, line) in self.crowds.items():
+        for other, (c, line, _) in self.crowds.items():
             if c == color:
                 self.error(n, "colour %s is taken by crowd %s (line %d)" % (color, other, line))
-        self.crowds[letter] = (color, n)
+        self.crowds[letter] = (color, n, places)
 
     def markers(self):
         """Marker -> (row, col, line) of its centre. A marker may fill a block of cells (two side by side
@@ -227,10 +241,63 @@ class LevelReader:
     def finish(self):
         if not self.name:
             self.error(1, "level has no 'name' line")
-        if not self.board_line:
-            self.error(1, "level has no board")
+        placed = self.placed_lines()
+        if self.board_line and placed:
+            self.error(placed[0][1], "'%s' places a level by coordinates, but this level draws a board (line %d)"
+                       % (placed[0][0], self.board_line))
+        if not self.board_line and "road" not in self.extras:
+            self.error(1, "level has no board (a 'board' ... 'end' block, or 'road' lines)")
         if not self.crowds:
             self.error(1, "level has no crowd")
+        level = self.drawn_level() if self.board_line else self.placed_level()
+        for key, entries in self.extras.items():
+            if key in ("car",) + PLACED_LINES:
+                continue
+            for args, line in entries:
+                EXTRA_LINES[key](level, args, lambda msg, line=line: self.error(line, msg), self)
+        if self.board_line:
+            add_cars(level, self.extras.get("car", []), self.error)
+        else:
+            add_placed_cars(level, self.extras.get("car", []), self.error)
+        for c in level["crowds"]:
+            del c["letter"]
+        return level
+
+    def placed_lines(self):
+        """(keyword, line) of every line that only a level placed by coordinates has, in file order."""
+        out = [(k, line) for k in PLACED_LINES for _, line in self.extras.get(k, [])]
+        out += [("crowd ... at", line) for _, line, places in self.crowds.values() if places]
+        out += [("car ... route", line) for args, line in self.extras.get("car", [])
+                if any(w in PLACED_CAR_WORDS for w in args)]
+        return sorted(out, key=lambda e: e[1])
+
+    def placed_level(self):
+        """A level given by coordinates: road and water rectangles, crowds with their three points."""
+        level = {"name": self.name, "source": self.path, "crowds": []}
+        for key, what in (("road", "road"), ("water", "water")):
+            for args, line in self.extras.get(key, []):
+                err = lambda msg, line=line: self.error(line, msg)
+                if len(args) != 1:
+                    err("%s takes one rectangle x,z,width,depth, e.g. '%s 0,0,2.4,19'" % (what, what))
+                level.setdefault("roads" if key == "road" else "water", []).append(parse_rect(args[0], err, what))
+        for key, what in (("coin", "coins"), ("bomb", "bombs")):
+            for args, line in self.extras.get(key, []):
+                err = lambda msg, line=line: self.error(line, msg)
+                if not args:
+                    err("%s takes the points it stands on, e.g. '%s 0,2.5'" % (key, key))
+                level.setdefault(what, []).extend(parse_point(q, err) for q in args)
+        for letter, (color, line, places) in sorted(self.crowds.items()):
+            if not places:
+                self.error(line, "crowd %s needs 'at', 'paint' and 'parking' points in a level without a board"
+                           % letter)
+            for what, at in places.items():
+                if not on_road(at, level["roads"]):
+                    self.error(line, "crowd %s's %s %g,%g is not on a road" % (letter, what, at[0], at[1]))
+            level["crowds"].append({"color": color, "at": places["at"], "paint": places["paint"],
+                                    "parking": places["parking"], "letter": letter})
+        return level
+
+    def drawn_level(self):
         grid = [cells for cells, _ in self.grid]
         found = self.markers()
         for ch, (_, _, line, _) in found.items():
@@ -238,7 +305,7 @@ class LevelReader:
             if owner not in self.crowds:
                 self.error(line, "board marker '%s' belongs to crowd %s, which has no 'crowd' line" % (ch, owner))
         crowds = []
-        for letter, (color, line) in sorted(self.crowds.items()):
+        for letter, (color, line, _) in sorted(self.crowds.items()):
             parts = {}
             for what, ch in (("start", letter), ("paint point", letter.lower()),
                              ("parking", str(CROWD_LETTERS.index(letter) + 1))):
@@ -255,7 +322,7 @@ class LevelReader:
             centre = {k: cell_center(parts[k][1], parts[k][0]) for k in parts}
             crowds.append({"color": color, "at": centre["start"], "paint": centre["paint point"],
                            "parking": centre["parking"], "letter": letter})
-        for letter, (_, line) in self.crowds.items():
+        for letter, (_, line, _) in self.crowds.items():
             row = found[str(CROWD_LETTERS.index(letter) + 1)][3][0]
             if row >= PARKING_ROWS:
                 self.error(line, "crowd %s parks on row %d; parkings belong in the top %d rows, below the "
@@ -269,14 +336,6 @@ class LevelReader:
         water = road_rects([["#" if x == "~" else "." for x in text] for text in grid])
         if water:
             level["water"] = water
-        for key, entries in self.extras.items():
-            if key == "car":
-                continue
-            for args, line in entries:
-                EXTRA_LINES[key](level, args, lambda msg, line=line: self.error(line, msg), self)
-        add_cars(level, self.extras.get("car", []), self.error)
-        for c in crowds:
-            del c["letter"]
         return level
 
 
@@ -302,9 +361,32 @@ def words_to_options(args, err, flags=(), lists=(), values=()):
     return out
 
 
+def parse_rect(text, err, what):
+    parts = text.split(",")
+    if len(parts) != 4 or not all(re.fullmatch(NUMBER, q) for q in parts):
+        err("%s '%s' must be x,z,width,depth" % (what, text))
+    rect = [parse_number(q) for q in parts]
+    if not (rect[2] > 0 and rect[3] > 0):
+        err("%s '%s' needs a width and a depth above 0" % (what, text))
+    return rect
+
+
+def parse_route_point(text, err):
+    """A way-point: "x,z" on the road, or "x,height,z"."""
+    parts = text.split(",")
+    if len(parts) == 3 and all(re.fullmatch(NUMBER, q) for q in parts):
+        return [parse_number(q) for q in parts]
+    return parse_point(text, err)
+
+
+def on_road(point, roads):
+    x, z = point
+    return any(abs(x - rx) <= w / 2 and abs(z - rz) <= d / 2 for rx, rz, w, d in roads)
+
+
 def number(text, err, what):
     try:
-        v = float(text)
+        v = parse_number(text) if re.fullmatch(NUMBER, text) else float(text)
     except ValueError:
         err("%s must be a number, not '%s'" % (what, text))
     if v != v or v in (float("inf"), float("-inf")):
@@ -366,6 +448,45 @@ def add_cars(level, lines, error):
     level["cars"] = cars
 
 
+def add_placed_cars(level, lines, error):
+    """The cars of a level placed by coordinates: each car line gives its spawn, route and finish, and
+    either every crowd has one or none has."""
+    cars, given = [], {}
+    for args, line in lines:
+        err = lambda msg, line=line: error(line, msg)
+        if not args or args[0] not in CROWD_LETTERS or len(args[0]) != 1:
+            err("car takes a crowd letter first, e.g. 'car A path Linear spawn 0,10.1 route 0,13.4 "
+                "finish 0,12.6,1.8,0.4'")
+        letter = args[0]
+        if letter in given:
+            err("crowd %s has a second car line (the first is on line %d)" % (letter, given[letter]))
+        crowd = next((c for c in level["crowds"] if c["letter"] == letter), None)
+        if crowd is None:
+            err("car %s has no crowd %s" % (letter, letter))
+        opts = words_to_options(args[1:], err, lists=("route",), values=("path", "speed", "spawn", "finish"))
+        for key in ("spawn", "route", "finish"):
+            if not opts.get(key):
+                err("car %s needs '%s' in a level without a board" % (letter, key))
+        path = opts.get("path", "CatmullRom")
+        if path not in PATH_TYPES:
+            err("unknown path '%s' (one of %s)" % (path, ", ".join(PATH_TYPES)))
+        speed = number(opts["speed"], err, "speed") if "speed" in opts else CAR_SPEED
+        if not speed > 0:
+            err("speed must be above 0")
+        route = [parse_route_point(q, err) for q in opts["route"]]
+        if path == "CubicBezier" and len(route) % 3:
+            err("a CubicBezier route is (point, control, control) triples; this one has %d points" % len(route))
+        given[letter] = line
+        cars.append({"color": crowd["color"], "spawn": parse_point(opts["spawn"], err), "path": path,
+                     "speed": speed, "route": route, "finish": parse_rect(opts["finish"], err, "finish")})
+    if given:
+        for c in level["crowds"]:
+            if c["letter"] not in given:
+                error(min(given.values()), "crowd %s has no car line: give every crowd a car, or none"
+                      % c["letter"])
+        level["cars"] = cars
+
+
 def read_bulldozer(level, args, err, reader):
     if "bulldozer" in level:
         err("a level has one bulldozer")
@@ -402,6 +523,11 @@ def read_hint(level, args, err, reader):
     level["hint"] = parse_point(args[0], err)
 
 
+# Lines of a level placed by coordinates instead of drawn on a board, besides the placed crowd and car lines.
+PLACED_LINES = ("road", "water", "coin", "bomb")
+CROWD_PLACES = ("at", "paint", "parking")
+PLACED_CAR_WORDS = ("spawn", "route", "finish")
+
 # Lines for board mechanics: keyword -> function(level, args, err, reader) that adds to the level.
 # Car lines are read after the crowds, by add_cars.
 EXTRA_LINES = {"car": None, "bulldozer": read_bulldozer, "gate": read_gate, "bridge": read_bridge,
@@ -418,11 +544,11 @@ def read_levels(folder):
     """Every *.level file of the folder, in name order."""
     names = sorted(n for n in os.listdir(folder) if n.endswith(".level"))
     if not names:
-        raise LevelError(folder, 0, "no .level files")
+        raise ContentError(folder, 0, "no .level files")
     levels = [read_level(os.path.join(folder, n)) for n in names]
     seen = {}
     for lv in levels:
         if lv["name"] in seen:
-            raise LevelError(lv["source"], 1, "level name %s is also used by %s" % (lv["name"], seen[lv["name"]]))
+            raise ContentError(lv["source"], 1, "level name %s is also used by %s" % (lv["name"], seen[lv["name"]]))
         seen[lv["name"]] = lv["source"]
     return levels

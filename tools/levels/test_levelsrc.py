@@ -8,6 +8,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import levelsrc  # noqa: E402
+from content_error import ContentError  # noqa: E402
 
 GRASS = ". . . . . . . . . . . ."
 
@@ -122,7 +123,7 @@ class BrokenLevels(unittest.TestCase):
     def test_each_fault_names_the_file_line_and_problem(self):
         for what, board_text, tail, message in self.CASES:
             with self.subTest(what):
-                with self.assertRaises(levelsrc.LevelError) as ctx:
+                with self.assertRaises(ContentError) as ctx:
                     compile_text("name Broken\n" + board_text + tail + "\n")
                 text = str(ctx.exception)
                 self.assertIn(message, text)
@@ -130,12 +131,12 @@ class BrokenLevels(unittest.TestCase):
 
     def test_a_fault_points_at_its_own_line(self):
         text = "name Broken\n" + STRAIGHT + "crowd A Blue\ncrowd B Teal\n"
-        with self.assertRaises(levelsrc.LevelError) as ctx:
+        with self.assertRaises(ContentError) as ctx:
             compile_text(text)
         self.assertEqual(ctx.exception.line, text.split("\n").index("crowd B Teal") + 1)
 
     def test_no_name(self):
-        with self.assertRaises(levelsrc.LevelError) as ctx:
+        with self.assertRaises(ContentError) as ctx:
             compile_text(STRAIGHT + "crowd A Blue\n")
         self.assertIn("no 'name' line", str(ctx.exception))
 

@@ -1,7 +1,7 @@
 """Reads the hand-written level files (content/levels/src/*.level) into the level dictionaries that
 build_content.py turns into the GamePlay scene.
 
-A level file is a board drawn as text plus a few lines naming what stands on it:
+A level is either drawn, a board as text plus a few lines naming what stands on it:
 
     # A comment runs to the end of the line (board rows have none: '#' is road there).
     name Crossing
@@ -11,16 +11,28 @@ A level file is a board drawn as text plus a few lines naming what stands on it:
     end
     crowd A Blue                 the crowd drawn as A starts on A, paints on a and parks on 1
 
+or placed by coordinates, for boards off the one-unit grid (road widths of 2.4, crowds between rows):
+
+    name Level01
+    road 0,0,2.4,19              a road rectangle x,z,width,depth; as many lines as roads
+    crowd A Blue at 0,-7.5 paint 0,0 parking 0,7.8
+    car A path CatmullRom [speed 3] spawn 0,10.1 route 0.3,10.9 1.6,11.3 finish 6.8,11.2,0.6,3.4
+                                 every crowd has a car line or none does; route points are x,z or
+                                 x,height,z
+    water 0,1.5,12,2.2           forbidden until a bridge covers it
+    coin 0,-5 0,5                board coins; bomb P ... likewise
+Numbers are kept as written: 0 stays a whole number in the generated JSON.
+
 Board cells: '.' grass (forbidden ground), '#' road, 'A'-'E' a crowd's start, 'a'-'e' its paint point,
 '1'-'5' its parking (1 belongs to A), '$' a coin and '*' a bomb (both on road), '~' water (forbidden
 until a bridge covers it). Every marker stands on road. Coordinates in the other lines are either a cell
 ("F3": column A-L from the left, row 1-19 from the top) or a world point ("x,z").
 
-Other lines:
+Other lines, in both kinds:
     car A right [path Linear|CatmullRom|CubicBezier] [speed 3]
-                                 where A's car leaves: left, right or up (default: the outermost cars
-                                 turn off to their side, the others go straight up). Cars wait above
-                                 their parkings; two cars in one lane out can crash.
+                                 (drawn levels) where A's car leaves: left, right or up (default: the
+                                 outermost cars turn off to their side, the others go straight up). Cars
+                                 wait above their parkings; two cars in one lane out can crash.
     bulldozer F10 facing 90 arm J10 route 5,1.5 8,1.5
                                  a bulldozer to draw: where it stands, which way it faces (degrees), the
                                  trigger that sends it on and its fixed route from there
@@ -475,7 +487,7 @@ def add_placed_cars(level, lines, error):
             err("speed must be above 0")
         route = [parse_route_point(q, err) for q in opts["route"]]
         if path == "CubicBezier" and len(route) % 3:
-            err("a CubicBezier route is (point, control, control) triples; this one has %d points" % len(route))
+            err("a CubicBezier route is (point, control, control) triples; this one has %d" % len(route))
         given[letter] = line
         cars.append({"color": crowd["color"], "spawn": parse_point(opts["spawn"], err), "path": path,
                      "speed": speed, "route": route, "finish": parse_rect(opts["finish"], err, "finish")})

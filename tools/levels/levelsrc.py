@@ -46,112 +46,27 @@ Errors are raised as ContentError with the file and line, e.g. "07-cross.level:4
 """
 
 import os
-import re
 
+from board_grid import (BOARD_CELLS, COLUMNS, CROWD_LETTERS, ROAD_CELLS, ROWS, cell_center, on_road, reachable,
+                        reachable_in, road_rects)
 from content_error import ContentError
+from level_cars import add_cars, add_placed_cars
+from level_mechanics import EXTRA_LINES
+from level_words import parse_point, parse_rect, words_to_options
 
-COLUMNS = 12
-ROWS = 19
-CELL = 1.0
 COLORS = ("Blue", "Red", "Orange", "Pink", "Green")
-CROWD_LETTERS = "ABCDE"
-ROAD_CELLS = set("#ABCDEabcde12345$*")
-BOARD_CELLS = ROAD_CELLS | set(".~")
-CAR_SPEED = 3
-PATH_TYPES = ("Linear", "CatmullRom", "CubicBezier")
-CAR_WAIT_Z = 10.1  # just beyond the top edge of the board, on the road out
 PARKING_ROWS = 2   # parkings sit in the top rows, below the cars that wait for them
 
-
-
-def cell_center(col, row):
-    # Column 0 is the left edge (x = -5.5), row 0 the far end (z = +9).
-    return [round(col * CELL - (COLUMNS - 1) * CELL / 2, 3), round((ROWS - 1) * CELL / 2 - row * CELL, 3)]
-
-
-NUMBER = r"-?\d+(?:\.\d+)?"
-
-
-def parse_number(text):
-    """A number as written: a whole one stays whole, so that 0 is written out as 0, not 0.0."""
-    return int(text) if re.fullmatch(r"-?\d+", text) else float(text)
-
-
-def parse_point(text, err):
-    m = re.fullmatch(r"([A-La-l])(\d{1,2})", text)
-    if m:
-        col = ord(m.group(1).upper()) - ord("A")
-        row = int(m.group(2)) - 1
-        if not 0 <= row < ROWS:
-            err("cell %s is off the board (rows 1-%d)" % (text, ROWS))
-        return cell_center(col, row)
-    m = re.fullmatch(r"(%s),(%s)" % (NUMBER, NUMBER), text)
-    if m:
-        return [parse_number(m.group(1)), parse_number(m.group(2))]
-    err("'%s' is neither a cell (like F3) nor a point (like 2.5,-7)" % text)
-
-
-def road_rects(grid):
-    """Covers the road cells with few rectangles [x, z, width, depth]: the runs of each row, with a run
-    merged into the identical runs of the rows below it."""
-    def runs(row):
-        out, col = [], 0
-        while col < COLUMNS:
-            if grid[row][col] in ROAD_CELLS:
-                end = col
-                while end < COLUMNS and grid[row][end] in ROAD_CELLS:
-                    end += 1
-                out.append((col, end))
-                col = end
-            else:
-                col += 1
-        return out
-
-    row_runs = [runs(r) for r in range(ROWS)]
-    rects = []
-    for row in range(ROWS):
-        for run in row_runs[row]:
-            if row > 0 and run in row_runs[row - 1]:
-                continue  # part of the rectangle started above
-            bottom = row + 1
-            while bottom < ROWS and run in row_runs[bottom]:
-                bottom += 1
-            x0, z0 = cell_center(run[0], row)
-            x1, z1 = cell_center(run[1] - 1, bottom - 1)
-            rects.append([round((x0 + x1) / 2, 3), round((z0 + z1) / 2, 3),
-                          round((run[1] - run[0]) * CELL, 3), round((bottom - row) * CELL, 3)])
-    return rects
-
-
-def reachable_in(cells, start):
-    seen, todo = {start}, [start]
-    while todo:
-        r, c = todo.pop()
-        for n in ((r + 1, c), (r - 1, c), (r, c + 1), (r, c - 1)):
-            if n in cells and n not in seen:
-                seen.add(n)
-                todo.append(n)
-    return seen
-
-
-def reachable(grid, start, goals, passable=ROAD_CELLS):
-    """Cells of `goals` reachable from `start` over `passable` cells, moving between edge neighbours."""
-    seen = {start}
-    todo = [start]
-    while todo:
-        r, c = todo.pop()
-        for dr, dc in ((1, 0), (-1, 0), (0, 1), (0, -1)):
-            n = (r + dr, c + dc)
-            if 0 <= n[0] < ROWS and 0 <= n[1] < COLUMNS and n not in seen and grid[n[0]][n[1]] in passable:
-                seen.add(n)
-                todo.append(n)
-    return [g for g in goals if g in seen]
+# Lines of a level placed by coordinates instead of drawn on a board, besides the placed crowd and car lines.
+PLACED_LINES = ("road", "water", "coin", "bomb")
+CROWD_PLACES = ("at", "paint", "parking")
+PLACED_CAR_WORDS = ("spawn", "route", "finish")
 
 
 class LevelReader:
     def __init__(self, path):
         self.path = path
-        self.name = None
+        self.name, self.name_line = None, 0
         self.grid = []
         self.board_line = None
         self.crowds = {}  # letter -> (colour, line, {at, paint, parking} or None when drawn)
@@ -175,7 +90,7 @@ class LevelReader:
             elif key == "name":
                 if len(args) != 1:
                     self.error(n, "name takes one word")
-                self.name = args[0]
+                self.name, self.name_line = args[0], n
             elif key == "crowd":
                 self.read_crowd(args, n)
             elif key in EXTRA_LINES or key in PLACED_LINES:
@@ -285,7 +200,7 @@ class LevelReader:
 
     def placed_level(self):
         """A level given by coordinates: road and water rectangles, crowds with their three points."""
-        level = {"name": self.name, "source": self.path, "crowds": []}
+        level = {"name": self.name, "source": self.path, "source_line": self.name_line, "crowds": []}
         for key, what in (("road", "road"), ("water", "water")):
             for args, line in self.extras.get(key, []):
                 err = lambda msg, line=line: self.error(line, msg)
@@ -339,7 +254,8 @@ class LevelReader:
             if row >= PARKING_ROWS:
                 self.error(line, "crowd %s parks on row %d; parkings belong in the top %d rows, below the "
                            "cars that wait for them" % (letter, row + 1, PARKING_ROWS))
-        level = {"name": self.name, "roads": road_rects(grid), "crowds": crowds, "source": self.path}
+        level = {"name": self.name, "roads": road_rects(grid), "crowds": crowds, "source": self.path,
+                 "source_line": self.name_line}
         cells_of = lambda ch: [cell_center(c, r) for r, text in enumerate(grid) for c, x in enumerate(text) if x == ch]
         if cells_of("$"):
             level["coins"] = cells_of("$")
@@ -351,216 +267,33 @@ class LevelReader:
         return level
 
 
-def words_to_options(args, err, flags=(), lists=(), values=()):
-    """'key value' pairs, 'key p p p' lists and bare flags of a line, as a dict."""
-    out, key = {}, None
-    for w in args:
-        if w in flags:
-            out[w], key = True, None
-        elif w in lists or w in values:
-            if w in out:
-                err("'%s' is given twice" % w)
-            out[w], key = ([] if w in lists else None), w
-        elif key in lists:
-            out[key].append(w)
-        elif key in values and out[key] is None:
-            out[key] = w
-        else:
-            err("unexpected '%s'" % w)
-    for k in values:
-        if k in out and out[k] is None:
-            err("'%s' needs a value" % k)
-    return out
-
-
-def parse_rect(text, err, what):
-    parts = text.split(",")
-    if len(parts) != 4 or not all(re.fullmatch(NUMBER, q) for q in parts):
-        err("%s '%s' must be x,z,width,depth" % (what, text))
-    rect = [parse_number(q) for q in parts]
-    if not (rect[2] > 0 and rect[3] > 0):
-        err("%s '%s' needs a width and a depth above 0" % (what, text))
-    return rect
-
-
-def parse_route_point(text, err):
-    """A way-point: "x,z" on the road, or "x,height,z"."""
-    parts = text.split(",")
-    if len(parts) == 3 and all(re.fullmatch(NUMBER, q) for q in parts):
-        return [parse_number(q) for q in parts]
-    return parse_point(text, err)
-
-
-def on_road(point, roads):
-    x, z = point
-    return any(abs(x - rx) <= w / 2 and abs(z - rz) <= d / 2 for rx, rz, w, d in roads)
-
-
-def number(text, err, what):
+def read_text(path):
+    """A content file's text; one that cannot be read is a content error, not a crash."""
     try:
-        v = parse_number(text) if re.fullmatch(NUMBER, text) else float(text)
-    except ValueError:
-        err("%s must be a number, not '%s'" % (what, text))
-    if v != v or v in (float("inf"), float("-inf")):
-        err("%s must be a number, not '%s'" % (what, text))
-    return v
-
-
-def car_route(x, exit, path):
-    """Way-points and finish area of a car leaving from above its parking at x."""
-    if exit == "up":
-        return [[x, 13.4]], [x, 12.6, 1.8, 0.4]
-    s = 1 if exit == "right" else -1
-    finish = [s * 6.8, 11.2, 0.6, 3.4]
-    if path == "Linear":
-        return [[x, 11.9], [s * 7.8, 11.9]], finish
-    if path == "CubicBezier":
-        return [[s * 7.8, 11.9], [x, 11.9], [round(x + s * 1.5, 3), 11.9]], finish
-    # The lane out runs clear of the cars still waiting at CAR_WAIT_Z.
-    return [[round(x + s * 0.3, 3), 11.0], [round(x + s * 1.6, 3), 11.9], [s * 7.8, 11.9]], finish
-
-
-def add_cars(level, lines, error):
-    """One car per crowd: those of 'car' lines as written, the others leaving by their side."""
-    given = {}
-    for args, line in lines:
-        err = lambda msg, line=line: error(line, msg)
-        if not args or args[0] not in CROWD_LETTERS or len(args[0]) != 1:
-            err("car takes a crowd letter first, e.g. 'car A right'")
-        letter = args[0]
-        if letter in given:
-            err("crowd %s has a second car line" % letter)
-        if not any(c["letter"] == letter for c in level["crowds"]):
-            err("car %s has no crowd %s" % (letter, letter))
-        rest = args[1:]
-        exit = None
-        if rest and rest[0] in ("left", "right", "up"):
-            exit, rest = rest[0], rest[1:]
-        opts = words_to_options(rest, err, values=("path", "speed"))
-        path = opts.get("path", "CatmullRom")
-        if path not in PATH_TYPES:
-            err("unknown path '%s' (one of %s)" % (path, ", ".join(PATH_TYPES)))
-        speed = number(opts["speed"], err, "speed") if "speed" in opts else CAR_SPEED
-        if not speed > 0:
-            err("speed must be above 0")
-        given[letter] = (exit, path, speed)
-    # Unless told, only the outermost car on each side turns off; the others drive straight out, so no
-    # two cars share a lane.
-    xs = [c["parking"][0] for c in level["crowds"]]
-    cars = []
-    for c in level["crowds"]:
-        x = c["parking"][0]
-        exit, path, speed = given.get(c["letter"], (None, "CatmullRom", CAR_SPEED))
-        exit = exit or ("left" if x < -2 and x == min(xs) else "right" if x > 2 and x == max(xs) else "up")
-        if exit == "up":
-            path = "Linear"
-        route, finish = car_route(x, exit, path)
-        cars.append({"color": c["color"], "spawn": [x, CAR_WAIT_Z], "path": path, "speed": speed,
-                     "route": route, "finish": finish})
-    level["cars"] = cars
-
-
-def add_placed_cars(level, lines, error):
-    """The cars of a level placed by coordinates: each car line gives its spawn, route and finish, and
-    either every crowd has one or none has."""
-    cars, given = [], {}
-    for args, line in lines:
-        err = lambda msg, line=line: error(line, msg)
-        if not args or args[0] not in CROWD_LETTERS or len(args[0]) != 1:
-            err("car takes a crowd letter first, e.g. 'car A path Linear spawn 0,10.1 route 0,13.4 "
-                "finish 0,12.6,1.8,0.4'")
-        letter = args[0]
-        if letter in given:
-            err("crowd %s has a second car line (the first is on line %d)" % (letter, given[letter]))
-        crowd = next((c for c in level["crowds"] if c["letter"] == letter), None)
-        if crowd is None:
-            err("car %s has no crowd %s" % (letter, letter))
-        opts = words_to_options(args[1:], err, lists=("route",), values=("path", "speed", "spawn", "finish"))
-        for key in ("spawn", "route", "finish"):
-            if not opts.get(key):
-                err("car %s needs '%s' in a level without a board" % (letter, key))
-        path = opts.get("path", "CatmullRom")
-        if path not in PATH_TYPES:
-            err("unknown path '%s' (one of %s)" % (path, ", ".join(PATH_TYPES)))
-        speed = number(opts["speed"], err, "speed") if "speed" in opts else CAR_SPEED
-        if not speed > 0:
-            err("speed must be above 0")
-        route = [parse_route_point(q, err) for q in opts["route"]]
-        if path == "CubicBezier" and len(route) % 3:
-            err("a CubicBezier route is (point, control, control) triples; this one has %d" % len(route))
-        given[letter] = line
-        cars.append({"color": crowd["color"], "spawn": parse_point(opts["spawn"], err), "path": path,
-                     "speed": speed, "route": route, "finish": parse_rect(opts["finish"], err, "finish")})
-    if given:
-        for c in level["crowds"]:
-            if c["letter"] not in given:
-                error(min(given.values()), "crowd %s has no car line: give every crowd a car, or none"
-                      % c["letter"])
-        level["cars"] = cars
-
-
-def read_bulldozer(level, args, err, reader):
-    if "bulldozer" in level:
-        err("a level has one bulldozer")
-    if not args:
-        err("bulldozer takes where it stands, e.g. 'bulldozer F10 facing 90 arm J10 route 5,1.5 8,1.5'")
-    opts = words_to_options(args[1:], err, lists=("route",), values=("facing", "arm"))
-    if "arm" not in opts or not opts.get("route"):
-        err("a bulldozer needs 'arm' (the trigger that sends it on) and a 'route'")
-    level["bulldozer"] = {"at": parse_point(args[0], err), "facing": number(opts.get("facing", "0"), err, "facing"),
-                          "arm": parse_point(opts["arm"], err),
-                          "route": [parse_point(q, err) for q in opts["route"]]}
-
-
-def read_gate(level, args, err, reader):
-    opts = words_to_options(args, err, flags=("down", "flip"), values=("pole", "switch"))
-    if "pole" not in opts or "switch" not in opts:
-        err("a gate needs 'pole' and 'switch', e.g. 'gate pole B6 switch J14 down'")
-    level.setdefault("gates", []).append({"pole": parse_point(opts["pole"], err),
-                                          "switch": parse_point(opts["switch"], err),
-                                          "down": "down" in opts, "flip": "flip" in opts})
-
-
-def read_bridge(level, args, err, reader):
-    opts = words_to_options(args, err, lists=("tiles",), values=("button",))
-    if "button" not in opts or not opts.get("tiles"):
-        err("a bridge needs a 'button' and its 'tiles', e.g. 'bridge button F12 tiles F11 F10 F9'")
-    level.setdefault("bridges", []).append({"button": parse_point(opts["button"], err),
-                                            "tiles": [parse_point(q, err) for q in opts["tiles"]]})
-
-
-def read_hint(level, args, err, reader):
-    if len(args) != 1:
-        err("hint takes one point")
-    level["hint"] = parse_point(args[0], err)
-
-
-# Lines of a level placed by coordinates instead of drawn on a board, besides the placed crowd and car lines.
-PLACED_LINES = ("road", "water", "coin", "bomb")
-CROWD_PLACES = ("at", "paint", "parking")
-PLACED_CAR_WORDS = ("spawn", "route", "finish")
-
-# Lines for board mechanics: keyword -> function(level, args, err, reader) that adds to the level.
-# Car lines are read after the crowds, by add_cars.
-EXTRA_LINES = {"car": None, "bulldozer": read_bulldozer, "gate": read_gate, "bridge": read_bridge,
-               "hint": read_hint}
+        with open(path, encoding="utf-8") as f:
+            return f.read()
+    except (OSError, UnicodeDecodeError) as e:
+        raise ContentError(path, 0, "cannot read: %s" % (e.strerror or e) if isinstance(e, OSError) else
+                           "cannot read: not UTF-8 text (%s)" % e.reason)
 
 
 def read_level(path):
-    with open(path, encoding="utf-8") as f:
-        text = f.read()
-    return LevelReader(path).read(text)
+    return LevelReader(path).read(read_text(path))
 
 
 def read_levels(folder):
     """Every *.level file of the folder, in name order."""
-    names = sorted(n for n in os.listdir(folder) if n.endswith(".level"))
+    try:
+        names = sorted(n for n in os.listdir(folder) if n.endswith(".level"))
+    except OSError as e:
+        raise ContentError(folder, 0, "cannot list the level files: %s" % e.strerror)
     if not names:
         raise ContentError(folder, 0, "no .level files")
     levels = [read_level(os.path.join(folder, n)) for n in names]
     seen = {}
     for lv in levels:
         if lv["name"] in seen:
-            raise ContentError(lv["source"], 1, "level name %s is also used by %s" % (lv["name"], seen[lv["name"]]))
+            raise ContentError(lv["source"], lv["source_line"], "level name %s is also used by %s"
+                               % (lv["name"], seen[lv["name"]]))
         seen[lv["name"]] = lv["source"]
     return levels

@@ -27,13 +27,14 @@ crowd A Blue at 0,-7.5 paint 0,0 parking 0,7.8
 
 
 def level_folder(root, levels, order):
-    """A levels folder: src/<name>.level for each (name, text) and the order.txt text."""
+    """A levels folder: src/<name>.level for each (name, text or bytes) and order.txt, unless None."""
     os.makedirs(os.path.join(root, "src"))
     for name, text in levels:
-        with open(os.path.join(root, "src", name + ".level"), "w") as f:
-            f.write(text)
-    with open(os.path.join(root, "order.txt"), "w") as f:
-        f.write(order)
+        with open(os.path.join(root, "src", name + ".level"), "wb") as f:
+            f.write(text if isinstance(text, bytes) else text.encode())
+    if order is not None:
+        with open(os.path.join(root, "order.txt"), "w") as f:
+            f.write(order)
     return root
 
 
@@ -65,19 +66,26 @@ class Build(unittest.TestCase):
         self.assertRegex(err.getvalue(), r"only\.level:3: crowd A's paint 4,0 is not on a road")
         self.assertFalse(os.path.exists(out))
 
-    ORDER_CASES = [
-        ("unknown name", "Only\nOther\n", 2, "no level is named Other"),
-        ("listed twice", "# play order\nOnly\nOnly\n", 3, "Only is listed twice"),
-        ("a level left out", "# nothing\n", 1, "levels not in the play order: Only"),
+    # (what, extra level files, order.txt or None for none, file and line at fault, message)
+    FOLDER_CASES = [
+        ("unknown name", [], "Only\nOther\n", ("order.txt", 2), "no level is named Other"),
+        ("listed twice", [], "# play order\nOnly\nOnly\n", ("order.txt", 3), "Only is listed twice"),
+        ("a level left out", [], "# nothing\n", ("order.txt", 1), "levels not in the play order: Only"),
+        ("no order.txt", [], None, ("order.txt", 0), "cannot read"),
+        ("one name for two levels", [("other", "# the same\n" + ONE_LEVEL)], "Only\n", ("other.level", 2),
+         "level name Only is also used by"),
+        ("a level file that is not text", [("other", b"name \xff\n")], "Only\n", ("other.level", 0),
+         "not UTF-8 text"),
     ]
 
-    def test_play_order_faults_name_order_txt_and_the_line(self):
-        for i, (what, order, line, message) in enumerate(self.ORDER_CASES):
+    def test_faults_of_the_files_themselves_name_the_file_and_line(self):
+        for i, (what, extra, order, (name, line), message) in enumerate(self.FOLDER_CASES):
             with self.subTest(what):
-                levels = level_folder(os.path.join(self.work, "levels%d" % i), [("only", ONE_LEVEL)], order)
+                levels = level_folder(os.path.join(self.work, "levels%d" % i), [("only", ONE_LEVEL)] + extra,
+                                      order)
                 with self.assertRaises(ContentError) as ctx:
                     level_order.read_all_levels(levels)
-                self.assertEqual((os.path.basename(ctx.exception.path), ctx.exception.line), ("order.txt", line))
+                self.assertEqual((os.path.basename(ctx.exception.path), ctx.exception.line), (name, line))
                 self.assertIn(message, ctx.exception.message)
 
 

@@ -19,12 +19,13 @@ import matplotlib.pyplot as plt  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+import level_order  # noqa: E402
+from content_error import ContentError  # noqa: E402
 import seed_prefs  # noqa: E402
 
 
 def level_names():
-    with open(os.path.join(HERE, "..", "..", "content", "levels", "order.txt")) as f:
-        return [n for n in (line.split("#", 1)[0].strip() for line in f) if n]
+    return [lv["name"] for lv in level_order.read_all_levels()]
 
 
 def still(program, index, out, work):
@@ -40,7 +41,10 @@ def main():
     ap.add_argument("out")
     ap.add_argument("--columns", type=int, default=8)
     args = ap.parse_args()
-    names = level_names()
+    try:
+        names = level_names()
+    except ContentError as e:
+        sys.exit(str(e))
     rows = (len(names) + args.columns - 1) // args.columns
     fig, axes = plt.subplots(rows, args.columns, figsize=(args.columns * 1.8, rows * 3.4), dpi=110)
     with tempfile.TemporaryDirectory() as work:

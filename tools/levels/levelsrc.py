@@ -1,7 +1,7 @@
 """Reads the hand-written level files (content/levels/src/*.level) into the level dictionaries that
 build_content.py turns into the GamePlay scene.
 
-A level file is a board drawn as text plus a few lines naming what stands on it:
+A level is either drawn, a board as text plus a few lines naming what stands on it:
 
     # A comment runs to the end of the line (board rows have none: '#' is road there).
     name Crossing
@@ -11,16 +11,28 @@ A level file is a board drawn as text plus a few lines naming what stands on it:
     end
     crowd A Blue                 the crowd drawn as A starts on A, paints on a and parks on 1
 
+or placed by coordinates, for boards off the one-unit grid (road widths of 2.4, crowds between rows):
+
+    name Level01
+    road 0,0,2.4,19              a road rectangle x,z,width,depth; as many lines as roads
+    crowd A Blue at 0,-7.5 paint 0,0 parking 0,7.8
+    car A path CatmullRom [speed 3] spawn 0,10.1 route 0.3,10.9 1.6,11.3 finish 6.8,11.2,0.6,3.4
+                                 every crowd has a car line or none does; route points are x,z or
+                                 x,height,z
+    water 0,1.5,12,2.2           forbidden until a bridge covers it
+    coin 0,-5 0,5                board coins; bomb P ... likewise
+Numbers are kept as written: 0 stays a whole number in the generated JSON.
+
 Board cells: '.' grass (forbidden ground), '#' road, 'A'-'E' a crowd's start, 'a'-'e' its paint point,
 '1'-'5' its parking (1 belongs to A), '$' a coin and '*' a bomb (both on road), '~' water (forbidden
 until a bridge covers it). Every marker stands on road. Coordinates in the other lines are either a cell
 ("F3": column A-L from the left, row 1-19 from the top) or a world point ("x,z").
 
-Other lines:
+Other lines, in both kinds:
     car A right [path Linear|CatmullRom|CubicBezier] [speed 3]
-                                 where A's car leaves: left, right or up (default: the outermost cars
-                                 turn off to their side, the others go straight up). Cars wait above
-                                 their parkings; two cars in one lane out can crash.
+                                 (drawn levels) where A's car leaves: left, right or up (default: the
+                                 outermost cars turn off to their side, the others go straight up). Cars
+                                 wait above their parkings; two cars in one lane out can crash.
     bulldozer F10 facing 90 arm J10 route 5,1.5 8,1.5
                                  a bulldozer to draw: where it stands, which way it faces (degrees), the
                                  trigger that sends it on and its fixed route from there
@@ -30,118 +42,38 @@ Other lines:
                                  a button that a trail over it presses, and the tiles it lays
     hint F10                     where the level's tutorial arrow points (levels 1, 3, 12 and 29 show one)
 
-Errors are raised as LevelError with the file and line, e.g. "07-cross.level:4: crowd B has no parking".
+Errors are raised as ContentError with the file and line, e.g. "07-cross.level:4: crowd B has no parking".
 """
 
 import os
-import re
 
-COLUMNS = 12
-ROWS = 19
-CELL = 1.0
+from board_grid import (BOARD_CELLS, COLUMNS, CROWD_LETTERS, ROAD_CELLS, ROWS, cell_center, on_road, reachable,
+                        reachable_in, road_rects)
+from content_error import ContentError
+from level_cars import add_cars, add_placed_cars
+from level_mechanics import EXTRA_LINES
+from level_words import parse_point, parse_rect, words_to_options
+
 COLORS = ("Blue", "Red", "Orange", "Pink", "Green")
-CROWD_LETTERS = "ABCDE"
-ROAD_CELLS = set("#ABCDEabcde12345$*")
-BOARD_CELLS = ROAD_CELLS | set(".~")
-CAR_SPEED = 3
-PATH_TYPES = ("Linear", "CatmullRom", "CubicBezier")
-CAR_WAIT_Z = 10.1  # just beyond the top edge of the board, on the road out
 PARKING_ROWS = 2   # parkings sit in the top rows, below the cars that wait for them
 
-
-class LevelError(Exception):
-    def __init__(self, path, line, message):
-        super().__init__("%s:%d: %s" % (path, line, message))
-        self.path, self.line, self.message = path, line, message
-
-
-def cell_center(col, row):
-    # Column 0 is the left edge (x = -5.5), row 0 the far end (z = +9).
-    return [round(col * CELL - (COLUMNS - 1) * CELL / 2, 3), round((ROWS - 1) * CELL / 2 - row * CELL, 3)]
-
-
-def parse_point(text, err):
-    m = re.fullmatch(r"([A-La-l])(\d{1,2})", text)
-    if m:
-        col = ord(m.group(1).upper()) - ord("A")
-        row = int(m.group(2)) - 1
-        if not 0 <= row < ROWS:
-            err("cell %s is off the board (rows 1-%d)" % (text, ROWS))
-        return cell_center(col, row)
-    m = re.fullmatch(r"(-?\d+(?:\.\d+)?),(-?\d+(?:\.\d+)?)", text)
-    if m:
-        return [float(m.group(1)), float(m.group(2))]
-    err("'%s' is neither a cell (like F3) nor a point (like 2.5,-7)" % text)
-
-
-def road_rects(grid):
-    """Covers the road cells with few rectangles [x, z, width, depth]: the runs of each row, with a run
-    merged into the identical runs of the rows below it."""
-    def runs(row):
-        out, col = [], 0
-        while col < COLUMNS:
-            if grid[row][col] in ROAD_CELLS:
-                end = col
-                while end < COLUMNS and grid[row][end] in ROAD_CELLS:
-                    end += 1
-                out.append((col, end))
-                col = end
-            else:
-                col += 1
-        return out
-
-    row_runs = [runs(r) for r in range(ROWS)]
-    rects = []
-    for row in range(ROWS):
-        for run in row_runs[row]:
-            if row > 0 and run in row_runs[row - 1]:
-                continue  # part of the rectangle started above
-            bottom = row + 1
-            while bottom < ROWS and run in row_runs[bottom]:
-                bottom += 1
-            x0, z0 = cell_center(run[0], row)
-            x1, z1 = cell_center(run[1] - 1, bottom - 1)
-            rects.append([round((x0 + x1) / 2, 3), round((z0 + z1) / 2, 3),
-                          round((run[1] - run[0]) * CELL, 3), round((bottom - row) * CELL, 3)])
-    return rects
-
-
-def reachable_in(cells, start):
-    seen, todo = {start}, [start]
-    while todo:
-        r, c = todo.pop()
-        for n in ((r + 1, c), (r - 1, c), (r, c + 1), (r, c - 1)):
-            if n in cells and n not in seen:
-                seen.add(n)
-                todo.append(n)
-    return seen
-
-
-def reachable(grid, start, goals, passable=ROAD_CELLS):
-    """Cells of `goals` reachable from `start` over `passable` cells, moving between edge neighbours."""
-    seen = {start}
-    todo = [start]
-    while todo:
-        r, c = todo.pop()
-        for dr, dc in ((1, 0), (-1, 0), (0, 1), (0, -1)):
-            n = (r + dr, c + dc)
-            if 0 <= n[0] < ROWS and 0 <= n[1] < COLUMNS and n not in seen and grid[n[0]][n[1]] in passable:
-                seen.add(n)
-                todo.append(n)
-    return [g for g in goals if g in seen]
+# Lines of a level placed by coordinates instead of drawn on a board, besides the placed crowd and car lines.
+PLACED_LINES = ("road", "water", "coin", "bomb")
+CROWD_PLACES = ("at", "paint", "parking")
+PLACED_CAR_WORDS = ("spawn", "route", "finish")
 
 
 class LevelReader:
     def __init__(self, path):
         self.path = path
-        self.name = None
+        self.name, self.name_line = None, 0
         self.grid = []
         self.board_line = None
-        self.crowds = {}  # letter -> (colour, line)
+        self.crowds = {}  # letter -> (colour, line, {at, paint, parking} or None when drawn)
         self.extras = {}  # keyword -> list of (fields, line)
 
     def error(self, line, message):
-        raise LevelError(self.path, line, message)
+        raise ContentError(self.path, line, message)
 
     def read(self, text):
         lines = text.split("\n")
@@ -158,14 +90,14 @@ class LevelReader:
             elif key == "name":
                 if len(args) != 1:
                     self.error(n, "name takes one word")
-                self.name = args[0]
+                self.name, self.name_line = args[0], n
             elif key == "crowd":
                 self.read_crowd(args, n)
-            elif key in EXTRA_LINES:
+            elif key in EXTRA_LINES or key in PLACED_LINES:
                 self.extras.setdefault(key, []).append((args, n))
             else:
                 self.error(n, "unknown line '%s' (expected name, board, crowd%s)" %
-                           (key, "".join(", " + k for k in EXTRA_LINES)))
+                           (key, "".join(", " + k for k in tuple(EXTRA_LINES) + PLACED_LINES)))
         return self.finish()
 
     def read_board(self, lines, i, n):
@@ -175,7 +107,7 @@ class LevelReader:
         while i < len(lines) and lines[i].strip() != "end":
             cells = lines[i].replace(" ", "").replace("\t", "")
             first = lines[i].split()[0] if lines[i].split() else ""
-            if first in ("name", "board", "crowd") or first in EXTRA_LINES:
+            if first in ("name", "board", "crowd") or first in EXTRA_LINES or first in PLACED_LINES:
                 self.error(n, "board has no 'end' line (line %d starts with '%s')" % (i + 1, first))
             if cells:
                 bad = [ch for ch in cells if ch not in BOARD_CELLS]
@@ -192,19 +124,28 @@ class LevelReader:
         return i + 1
 
     def read_crowd(self, args, n):
-        if len(args) != 2:
+        if len(args) < 2:
             self.error(n, "crowd takes a letter and a colour, e.g. 'crowd A Blue'")
-        letter, color = args
+        letter, color = args[:2]
+        places = None
+        if len(args) > 2:
+            err = lambda msg: self.error(n, msg)
+            opts = words_to_options(args[2:], err, values=CROWD_PLACES)
+            missing = [k for k in CROWD_PLACES if k not in opts]
+            if missing:
+                err("crowd %s is placed without '%s' (a placed crowd gives at, paint and parking)"
+                    % (letter, missing[0]))
+            places = {k: parse_point(opts[k], err) for k in CROWD_PLACES}
         if letter not in CROWD_LETTERS or len(letter) != 1:
             self.error(n, "crowd letter '%s' must be one of %s" % (letter, CROWD_LETTERS))
         if color not in COLORS:
             self.error(n, "unknown colour '%s' (one of %s)" % (color, ", ".join(COLORS)))
         if letter in self.crowds:
             self.error(n, "crowd %s is named twice (first on line %d)" % (letter, self.crowds[letter][1]))
-        for other, (c, line) in self.crowds.items():
+        for other, (c, line, _) in self.crowds.items():
             if c == color:
                 self.error(n, "colour %s is taken by crowd %s (line %d)" % (color, other, line))
-        self.crowds[letter] = (color, n)
+        self.crowds[letter] = (color, n, places)
 
     def markers(self):
         """Marker -> (row, col, line) of its centre. A marker may fill a block of cells (two side by side
@@ -227,10 +168,63 @@ class LevelReader:
     def finish(self):
         if not self.name:
             self.error(1, "level has no 'name' line")
-        if not self.board_line:
-            self.error(1, "level has no board")
+        placed = self.placed_lines()
+        if self.board_line and placed:
+            self.error(placed[0][1], "'%s' places a level by coordinates, but this level draws a board (line %d)"
+                       % (placed[0][0], self.board_line))
+        if not self.board_line and "road" not in self.extras:
+            self.error(1, "level has no board (a 'board' ... 'end' block, or 'road' lines)")
         if not self.crowds:
             self.error(1, "level has no crowd")
+        level = self.drawn_level() if self.board_line else self.placed_level()
+        for key, entries in self.extras.items():
+            if key in ("car",) + PLACED_LINES:
+                continue
+            for args, line in entries:
+                EXTRA_LINES[key](level, args, lambda msg, line=line: self.error(line, msg), self)
+        if self.board_line:
+            add_cars(level, self.extras.get("car", []), self.error)
+        else:
+            add_placed_cars(level, self.extras.get("car", []), self.error)
+        for c in level["crowds"]:
+            del c["letter"]
+        return level
+
+    def placed_lines(self):
+        """(keyword, line) of every line that only a level placed by coordinates has, in file order."""
+        out = [(k, line) for k in PLACED_LINES for _, line in self.extras.get(k, [])]
+        out += [("crowd ... at", line) for _, line, places in self.crowds.values() if places]
+        out += [("car ... route", line) for args, line in self.extras.get("car", [])
+                if any(w in PLACED_CAR_WORDS for w in args)]
+        return sorted(out, key=lambda e: e[1])
+
+    def placed_level(self):
+        """A level given by coordinates: road and water rectangles, crowds with their three points."""
+        level = {"name": self.name, "source": self.path, "source_line": self.name_line, "crowds": []}
+        for key, what in (("road", "road"), ("water", "water")):
+            for args, line in self.extras.get(key, []):
+                err = lambda msg, line=line: self.error(line, msg)
+                if len(args) != 1:
+                    err("%s takes one rectangle x,z,width,depth, e.g. '%s 0,0,2.4,19'" % (what, what))
+                level.setdefault("roads" if key == "road" else "water", []).append(parse_rect(args[0], err, what))
+        for key, what in (("coin", "coins"), ("bomb", "bombs")):
+            for args, line in self.extras.get(key, []):
+                err = lambda msg, line=line: self.error(line, msg)
+                if not args:
+                    err("%s takes the points it stands on, e.g. '%s 0,2.5'" % (key, key))
+                level.setdefault(what, []).extend(parse_point(q, err) for q in args)
+        for letter, (color, line, places) in sorted(self.crowds.items()):
+            if not places:
+                self.error(line, "crowd %s needs 'at', 'paint' and 'parking' points in a level without a board"
+                           % letter)
+            for what, at in places.items():
+                if not on_road(at, level["roads"]):
+                    self.error(line, "crowd %s's %s %g,%g is not on a road" % (letter, what, at[0], at[1]))
+            level["crowds"].append({"color": color, "at": places["at"], "paint": places["paint"],
+                                    "parking": places["parking"], "letter": letter})
+        return level
+
+    def drawn_level(self):
         grid = [cells for cells, _ in self.grid]
         found = self.markers()
         for ch, (_, _, line, _) in found.items():
@@ -238,7 +232,7 @@ class LevelReader:
             if owner not in self.crowds:
                 self.error(line, "board marker '%s' belongs to crowd %s, which has no 'crowd' line" % (ch, owner))
         crowds = []
-        for letter, (color, line) in sorted(self.crowds.items()):
+        for letter, (color, line, _) in sorted(self.crowds.items()):
             parts = {}
             for what, ch in (("start", letter), ("paint point", letter.lower()),
                              ("parking", str(CROWD_LETTERS.index(letter) + 1))):
@@ -255,12 +249,13 @@ class LevelReader:
             centre = {k: cell_center(parts[k][1], parts[k][0]) for k in parts}
             crowds.append({"color": color, "at": centre["start"], "paint": centre["paint point"],
                            "parking": centre["parking"], "letter": letter})
-        for letter, (_, line) in self.crowds.items():
+        for letter, (_, line, _) in self.crowds.items():
             row = found[str(CROWD_LETTERS.index(letter) + 1)][3][0]
             if row >= PARKING_ROWS:
                 self.error(line, "crowd %s parks on row %d; parkings belong in the top %d rows, below the "
                            "cars that wait for them" % (letter, row + 1, PARKING_ROWS))
-        level = {"name": self.name, "roads": road_rects(grid), "crowds": crowds, "source": self.path}
+        level = {"name": self.name, "roads": road_rects(grid), "crowds": crowds, "source": self.path,
+                 "source_line": self.name_line}
         cells_of = lambda ch: [cell_center(c, r) for r, text in enumerate(grid) for c, x in enumerate(text) if x == ch]
         if cells_of("$"):
             level["coins"] = cells_of("$")
@@ -269,160 +264,36 @@ class LevelReader:
         water = road_rects([["#" if x == "~" else "." for x in text] for text in grid])
         if water:
             level["water"] = water
-        for key, entries in self.extras.items():
-            if key == "car":
-                continue
-            for args, line in entries:
-                EXTRA_LINES[key](level, args, lambda msg, line=line: self.error(line, msg), self)
-        add_cars(level, self.extras.get("car", []), self.error)
-        for c in crowds:
-            del c["letter"]
         return level
 
 
-def words_to_options(args, err, flags=(), lists=(), values=()):
-    """'key value' pairs, 'key p p p' lists and bare flags of a line, as a dict."""
-    out, key = {}, None
-    for w in args:
-        if w in flags:
-            out[w], key = True, None
-        elif w in lists or w in values:
-            if w in out:
-                err("'%s' is given twice" % w)
-            out[w], key = ([] if w in lists else None), w
-        elif key in lists:
-            out[key].append(w)
-        elif key in values and out[key] is None:
-            out[key] = w
-        else:
-            err("unexpected '%s'" % w)
-    for k in values:
-        if k in out and out[k] is None:
-            err("'%s' needs a value" % k)
-    return out
-
-
-def number(text, err, what):
+def read_text(path):
+    """A content file's text; one that cannot be read is a content error, not a crash."""
     try:
-        v = float(text)
-    except ValueError:
-        err("%s must be a number, not '%s'" % (what, text))
-    if v != v or v in (float("inf"), float("-inf")):
-        err("%s must be a number, not '%s'" % (what, text))
-    return v
-
-
-def car_route(x, exit, path):
-    """Way-points and finish area of a car leaving from above its parking at x."""
-    if exit == "up":
-        return [[x, 13.4]], [x, 12.6, 1.8, 0.4]
-    s = 1 if exit == "right" else -1
-    finish = [s * 6.8, 11.2, 0.6, 3.4]
-    if path == "Linear":
-        return [[x, 11.9], [s * 7.8, 11.9]], finish
-    if path == "CubicBezier":
-        return [[s * 7.8, 11.9], [x, 11.9], [round(x + s * 1.5, 3), 11.9]], finish
-    # The lane out runs clear of the cars still waiting at CAR_WAIT_Z.
-    return [[round(x + s * 0.3, 3), 11.0], [round(x + s * 1.6, 3), 11.9], [s * 7.8, 11.9]], finish
-
-
-def add_cars(level, lines, error):
-    """One car per crowd: those of 'car' lines as written, the others leaving by their side."""
-    given = {}
-    for args, line in lines:
-        err = lambda msg, line=line: error(line, msg)
-        if not args or args[0] not in CROWD_LETTERS or len(args[0]) != 1:
-            err("car takes a crowd letter first, e.g. 'car A right'")
-        letter = args[0]
-        if letter in given:
-            err("crowd %s has a second car line" % letter)
-        if not any(c["letter"] == letter for c in level["crowds"]):
-            err("car %s has no crowd %s" % (letter, letter))
-        rest = args[1:]
-        exit = None
-        if rest and rest[0] in ("left", "right", "up"):
-            exit, rest = rest[0], rest[1:]
-        opts = words_to_options(rest, err, values=("path", "speed"))
-        path = opts.get("path", "CatmullRom")
-        if path not in PATH_TYPES:
-            err("unknown path '%s' (one of %s)" % (path, ", ".join(PATH_TYPES)))
-        speed = number(opts["speed"], err, "speed") if "speed" in opts else CAR_SPEED
-        if not speed > 0:
-            err("speed must be above 0")
-        given[letter] = (exit, path, speed)
-    # Unless told, only the outermost car on each side turns off; the others drive straight out, so no
-    # two cars share a lane.
-    xs = [c["parking"][0] for c in level["crowds"]]
-    cars = []
-    for c in level["crowds"]:
-        x = c["parking"][0]
-        exit, path, speed = given.get(c["letter"], (None, "CatmullRom", CAR_SPEED))
-        exit = exit or ("left" if x < -2 and x == min(xs) else "right" if x > 2 and x == max(xs) else "up")
-        if exit == "up":
-            path = "Linear"
-        route, finish = car_route(x, exit, path)
-        cars.append({"color": c["color"], "spawn": [x, CAR_WAIT_Z], "path": path, "speed": speed,
-                     "route": route, "finish": finish})
-    level["cars"] = cars
-
-
-def read_bulldozer(level, args, err, reader):
-    if "bulldozer" in level:
-        err("a level has one bulldozer")
-    if not args:
-        err("bulldozer takes where it stands, e.g. 'bulldozer F10 facing 90 arm J10 route 5,1.5 8,1.5'")
-    opts = words_to_options(args[1:], err, lists=("route",), values=("facing", "arm"))
-    if "arm" not in opts or not opts.get("route"):
-        err("a bulldozer needs 'arm' (the trigger that sends it on) and a 'route'")
-    level["bulldozer"] = {"at": parse_point(args[0], err), "facing": number(opts.get("facing", "0"), err, "facing"),
-                          "arm": parse_point(opts["arm"], err),
-                          "route": [parse_point(q, err) for q in opts["route"]]}
-
-
-def read_gate(level, args, err, reader):
-    opts = words_to_options(args, err, flags=("down", "flip"), values=("pole", "switch"))
-    if "pole" not in opts or "switch" not in opts:
-        err("a gate needs 'pole' and 'switch', e.g. 'gate pole B6 switch J14 down'")
-    level.setdefault("gates", []).append({"pole": parse_point(opts["pole"], err),
-                                          "switch": parse_point(opts["switch"], err),
-                                          "down": "down" in opts, "flip": "flip" in opts})
-
-
-def read_bridge(level, args, err, reader):
-    opts = words_to_options(args, err, lists=("tiles",), values=("button",))
-    if "button" not in opts or not opts.get("tiles"):
-        err("a bridge needs a 'button' and its 'tiles', e.g. 'bridge button F12 tiles F11 F10 F9'")
-    level.setdefault("bridges", []).append({"button": parse_point(opts["button"], err),
-                                            "tiles": [parse_point(q, err) for q in opts["tiles"]]})
-
-
-def read_hint(level, args, err, reader):
-    if len(args) != 1:
-        err("hint takes one point")
-    level["hint"] = parse_point(args[0], err)
-
-
-# Lines for board mechanics: keyword -> function(level, args, err, reader) that adds to the level.
-# Car lines are read after the crowds, by add_cars.
-EXTRA_LINES = {"car": None, "bulldozer": read_bulldozer, "gate": read_gate, "bridge": read_bridge,
-               "hint": read_hint}
+        with open(path, encoding="utf-8") as f:
+            return f.read()
+    except (OSError, UnicodeDecodeError) as e:
+        raise ContentError(path, 0, "cannot read: %s" % (e.strerror or e) if isinstance(e, OSError) else
+                           "cannot read: not UTF-8 text (%s)" % e.reason)
 
 
 def read_level(path):
-    with open(path, encoding="utf-8") as f:
-        text = f.read()
-    return LevelReader(path).read(text)
+    return LevelReader(path).read(read_text(path))
 
 
 def read_levels(folder):
     """Every *.level file of the folder, in name order."""
-    names = sorted(n for n in os.listdir(folder) if n.endswith(".level"))
+    try:
+        names = sorted(n for n in os.listdir(folder) if n.endswith(".level"))
+    except OSError as e:
+        raise ContentError(folder, 0, "cannot list the level files: %s" % e.strerror)
     if not names:
-        raise LevelError(folder, 0, "no .level files")
+        raise ContentError(folder, 0, "no .level files")
     levels = [read_level(os.path.join(folder, n)) for n in names]
     seen = {}
     for lv in levels:
         if lv["name"] in seen:
-            raise LevelError(lv["source"], 1, "level name %s is also used by %s" % (lv["name"], seen[lv["name"]]))
+            raise ContentError(lv["source"], lv["source_line"], "level name %s is also used by %s"
+                               % (lv["name"], seen[lv["name"]]))
         seen[lv["name"]] = lv["source"]
     return levels

@@ -7,10 +7,10 @@
 Whole numbers are stored as integers, "now" as the current local time stamp (100-ns ticks since
 year 1), anything else as text.
 """
+import argparse
 import datetime
 import os
 import sqlite3
-import sys
 
 
 def now_ticks():
@@ -19,17 +19,27 @@ def now_ticks():
     return (delta.days * 86400 + delta.seconds) * 10_000_000 + delta.microseconds * 10
 
 
-def main(args=None):
-    args = sys.argv[1:] if args is None else args
-    data_dir, pairs = args[0], args[1:]
+def pair(text):
+    key, sep, value = text.partition("=")
+    if not sep or not key:
+        raise argparse.ArgumentTypeError("'%s' is not KEY=VALUE" % text)
+    return key, value
+
+
+def main(argv=None):
+    ap = argparse.ArgumentParser(description="Writes saved values into a --data-dir before a run.")
+    ap.add_argument("data_dir", help="the game's --data-dir (made if missing)")
+    ap.add_argument("pairs", nargs="*", type=pair, metavar="KEY=VALUE",
+                    help='a whole number, "now" (the current time stamp) or text')
+    args = ap.parse_args(argv)
+    data_dir = args.data_dir
     os.makedirs(data_dir, exist_ok=True)
     db = sqlite3.connect(os.path.join(data_dir, "prefs.sqlite"))
     # The marks the game's store checks before it trusts a file (engine/prefs/README.md).
     db.execute("PRAGMA user_version = 1")
     db.execute("PRAGMA application_id = %d" % 0x54524C54)
     db.execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)")
-    for pair in pairs:
-        key, value = pair.split("=", 1)
+    for key, value in args.pairs:
         if value == "now":
             row = (key, "string", str(now_ticks()))
         elif value.lstrip("-").isdigit():

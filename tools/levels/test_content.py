@@ -10,9 +10,11 @@ import unittest
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import build_content  # noqa: E402
+import board  # noqa: E402
+import geometry  # noqa: E402
+import output  # noqa: E402
 
-SCENE = os.path.join(build_content.CONTENT, "scenes", "GamePlay.json")
+SCENE = os.path.join(output.CONTENT, "scenes", "GamePlay.json")
 # Local bounds of the primitives, (min corner, max corner).
 BOUNDS = {
     "Cube": ((-0.5, -0.5, -0.5), (0.5, 0.5, 0.5)),
@@ -74,7 +76,7 @@ def hidden_by_board(camera, corners, slack=1e-3):
         t = cy / (cy - y)  # where the line of sight crosses the board's top
         xs.append(cx + (x - cx) * t)
         zs.append(cz + (z - cz) * t)
-    w, d = build_content.BOARD_HALF_WIDTH, build_content.BOARD_HALF_DEPTH
+    w, d = geometry.BOARD_HALF_WIDTH, geometry.BOARD_HALF_DEPTH
     return min(xs) < w - slack and max(xs) > -w + slack and min(zs) < d - slack and max(zs) > -d + slack
 
 
@@ -87,7 +89,7 @@ class GroundUnderTheBoard(unittest.TestCase):
         for o in cls.objects:
             for c in o.get("components", []):
                 if c["type"] == "LevelBoard":
-                    with open(os.path.join(build_content.CONTENT, "templates", c["board"] + ".json")) as f:
+                    with open(os.path.join(output.CONTENT, "templates", c["board"] + ".json")) as f:
                         o.setdefault("children", []).append(json.load(f))
         cam = next(o for o in cls.objects if o.get("tag") == "MainCamera")
         cls.camera = tuple(cam["position"])
@@ -119,7 +121,7 @@ class BoardFront(unittest.TestCase):
             ([(-7, 7)], []),  # wider than the board
         ]
         for covered, free in cases:
-            self.assertEqual(build_content.board_front(covered), free, covered)
+            self.assertEqual(board.board_front(covered), free, covered)
 
 
 if __name__ == "__main__":

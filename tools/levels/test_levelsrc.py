@@ -8,6 +8,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import levelsrc  # noqa: E402
+from content_error import ContentError  # noqa: E402
 
 GRASS = ". . . . . . . . . . . ."
 
@@ -82,6 +83,73 @@ class GoodLevels(unittest.TestCase):
         self.assertTrue(levels)
 
 
+PLACED = """name Placed
+road 0,0,2.4,19
+road 3.6,1.5,4.8,2.2
+water 0,-3,12,1.5
+crowd A Blue at 0,-7.5 paint 0,0 parking 0,7.8
+crowd B Red at 3.5,1.5 paint 1,1.5 parking 0.5,8
+car A path CatmullRom spawn 0,10.1 route 0.3,10.9 1.6,11.3 7.8,11.4 finish 6.8,11.2,0.6,3.4
+car B path Linear speed 2.5 spawn 0.5,10.1 route 0.5,1,13.4 finish 0,12.6,1.8,0.4
+coin 0,-5 0,5
+bomb 0,2
+hint 0,1.5
+"""
+
+
+class PlacedLevels(unittest.TestCase):
+    def test_a_level_placed_by_coordinates_keeps_every_value_as_written(self):
+        lv = compile_text(PLACED)
+        self.assertEqual(lv["roads"], [[0, 0, 2.4, 19], [3.6, 1.5, 4.8, 2.2]])
+        self.assertEqual(lv["water"], [[0, -3, 12, 1.5]])
+        self.assertEqual([(c["color"], c["at"], c["paint"], c["parking"]) for c in lv["crowds"]],
+                         [("Blue", [0, -7.5], [0, 0], [0, 7.8]), ("Red", [3.5, 1.5], [1, 1.5], [0.5, 8])])
+        self.assertEqual(lv["cars"], [
+            {"color": "Blue", "spawn": [0, 10.1], "path": "CatmullRom", "speed": 3,
+             "route": [[0.3, 10.9], [1.6, 11.3], [7.8, 11.4]], "finish": [6.8, 11.2, 0.6, 3.4]},
+            {"color": "Red", "spawn": [0.5, 10.1], "path": "Linear", "speed": 2.5, "route": [[0.5, 1, 13.4]],
+             "finish": [0, 12.6, 1.8, 0.4]}])
+        self.assertEqual((lv["coins"], lv["bombs"], lv["hint"]), ([[0, -5], [0, 5]], [[0, 2]], [0, 1.5]))
+
+    def test_whole_numbers_stay_whole(self):
+        # The generated JSON says 0, not 0.0, as the boards did before they moved into level files.
+        lv = compile_text(PLACED)
+        self.assertIsInstance(lv["roads"][0][0], int)
+        self.assertIsInstance(lv["crowds"][0]["at"][1], float)
+        self.assertIsInstance(lv["cars"][0]["speed"], int)
+
+    def test_a_placed_level_without_car_lines_has_no_cars(self):
+        lines = [ln for ln in PLACED.split("\n") if not ln.startswith("car ")]
+        self.assertNotIn("cars", compile_text("\n".join(lines)))
+
+    CASES = [
+        ("road not a rectangle", "road 0,0,2.4,19", "road 0,0,2.4", "road '0,0,2.4' must be x,z,width,depth"),
+        ("road without width", "road 0,0,2.4,19", "road 0,0,0,19", "needs a width and a depth above 0"),
+        ("crowd missing its parking", "parking 0,7.8", "", "crowd A is placed without 'parking'"),
+        ("crowd off the road", "paint 0,0", "paint 2,-6", "crowd A's paint 2,-6 is not on a road"),
+        ("car without finish", " finish 6.8,11.2,0.6,3.4\ncar B", "\ncar B", "car A needs 'finish'"),
+        ("bezier route not in triples", "path Linear", "path CubicBezier", "(point, control, control) triples"),
+        ("only one crowd with a car", "car B path Linear", "# car B path Linear", "crowd B has no car line"),
+        ("a board and roads", "name Placed", "name Placed\nboard\n" + "\n".join([GRASS] * 19) + "\nend",
+         "'road' places a level by coordinates, but this level draws a board"),
+        ("neither board nor roads", "road 0,0,2.4,19\nroad 3.6,1.5,4.8,2.2\n", "", "level has no board"),
+        ("route word on a drawn board", None, None, "places a level by coordinates"),
+    ]
+
+    def test_each_fault_names_the_file_line_and_problem(self):
+        for what, old, new, message in self.CASES:
+            with self.subTest(what):
+                if old is None:
+                    text = "name Broken\n" + STRAIGHT + "crowd A Blue\ncar A spawn 0,10 route 0,12 finish 0,12,1,1\n"
+                else:
+                    self.assertIn(old, PLACED)
+                    text = PLACED.replace(old, new, 1)
+                with self.assertRaises(ContentError) as ctx:
+                    compile_text(text)
+                self.assertIn(message, str(ctx.exception))
+                self.assertRegex(str(ctx.exception), r"\.level:\d+: ")
+
+
 class BrokenLevels(unittest.TestCase):
     CASES = [
         ("crowd without a parking", STRAIGHT.replace("1 1", "# #"), "crowd A Blue",
@@ -122,7 +190,7 @@ class BrokenLevels(unittest.TestCase):
     def test_each_fault_names_the_file_line_and_problem(self):
         for what, board_text, tail, message in self.CASES:
             with self.subTest(what):
-                with self.assertRaises(levelsrc.LevelError) as ctx:
+                with self.assertRaises(ContentError) as ctx:
                     compile_text("name Broken\n" + board_text + tail + "\n")
                 text = str(ctx.exception)
                 self.assertIn(message, text)
@@ -130,12 +198,12 @@ class BrokenLevels(unittest.TestCase):
 
     def test_a_fault_points_at_its_own_line(self):
         text = "name Broken\n" + STRAIGHT + "crowd A Blue\ncrowd B Teal\n"
-        with self.assertRaises(levelsrc.LevelError) as ctx:
+        with self.assertRaises(ContentError) as ctx:
             compile_text(text)
         self.assertEqual(ctx.exception.line, text.split("\n").index("crowd B Teal") + 1)
 
     def test_no_name(self):
-        with self.assertRaises(levelsrc.LevelError) as ctx:
+        with self.assertRaises(ContentError) as ctx:
             compile_text(STRAIGHT + "crowd A Blue\n")
         self.assertIn("no 'name' line", str(ctx.exception))
 

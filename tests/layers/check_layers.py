@@ -243,7 +243,7 @@ def sources(root, rules):
 def check(root):
     """Returns (broken-include lines, table error or None)."""
     try:
-        with open(os.path.join(root, README), encoding="utf-8") as f:
+        with open(os.path.join(root, README), encoding="utf-8", errors="replace") as f:
             text = f.read()
     except OSError as e:
         return [], f"{README}: cannot be read: {e.strerror}"
@@ -254,6 +254,8 @@ def check(root):
 
     problems = []
     for layer in sorted(rules.modular):
+        if not os.path.isdir(os.path.join(root, layer)):
+            continue
         for name in sorted(os.listdir(os.path.join(root, layer))):
             module = f"{layer}{name}/"
             path = os.path.join(root, module)

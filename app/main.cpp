@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
+#include "app/GameIdentity.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -14,5 +15,6 @@ int main(int argc, char** argv) {
         std::cout << trailtown::HelpText();
         return 0;
     }
+    engine::Application::SetIdentity(trailtown::GameIdentity());
     return trailtown::RunGame(*parsed.options);
 }

@@ -6,7 +6,7 @@ namespace engine {
 namespace {
 
 struct AppState {
-    std::string bundleId = "com.trailtown.game";
+    AppIdentity identity;
     RuntimePlatform platform = RuntimePlatform::Android;
     int targetFrameRate = -1;
     std::string dataPath;
@@ -24,11 +24,17 @@ AppState& S() {
 
 }  // namespace
 
+const AppIdentity& Application::Identity() {
+    return S().identity;
+}
+void Application::SetIdentity(AppIdentity identity) {
+    S().identity = std::move(identity);
+}
 const std::string& Application::BundleIdentifier() {
-    return S().bundleId;
+    return S().identity.bundleId;
 }
 void Application::SetBundleIdentifier(std::string id) {
-    S().bundleId = std::move(id);
+    S().identity.bundleId = std::move(id);
 }
 RuntimePlatform Application::Platform() {
     return S().platform;

@@ -1,4 +1,4 @@
-// Process-wide application settings and notifications (bundle id, frame cap, sleep, quit request).
+// Process-wide application settings and notifications (identity, frame cap, sleep, quit request).
 #pragma once
 
 #include <functional>
@@ -8,8 +8,20 @@ namespace engine {
 
 enum class RuntimePlatform { Android, IPhonePlayer, LinuxPlayer };
 
+// Who the program is. The engine knows no program of its own: every field is empty until the program
+// sets it at start, before it opens a window or the store.
+struct AppIdentity {
+    std::string windowTitle;
+    std::string bundleId;  // what stores and services know the program by, e.g. "com.example.game"
+    // The folder under the user's data directory that holds the store (PrefsStore::DefaultPath); empty:
+    // no default store file at all.
+    std::string dataFolderName;
+};
+
 class Application {
 public:
+    static const AppIdentity& Identity();
+    static void SetIdentity(AppIdentity identity);
     static const std::string& BundleIdentifier();
     static void SetBundleIdentifier(std::string id);
     static RuntimePlatform Platform();

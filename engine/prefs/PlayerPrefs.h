@@ -49,8 +49,9 @@ public:
     PrefsStore(PrefsStore&&) = default;
     PrefsStore& operator=(PrefsStore&&) = default;
 
-    // $XDG_DATA_HOME/trailtown/prefs.sqlite (when set and absolute), else
-    // $HOME/.local/share/trailtown/prefs.sqlite.
+    // $XDG_DATA_HOME/<folder>/prefs.sqlite (when set and absolute), else
+    // $HOME/.local/share/<folder>/prefs.sqlite, with the application's data folder name
+    // (Application::Identity); empty when it has none, so no program writes into another's folder.
     static std::string DefaultPath();
 
     // Switches to `path` and loads what it holds. A missing file is an empty store (it is created, with its

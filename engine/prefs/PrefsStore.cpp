@@ -10,6 +10,7 @@
 #include <limits>
 #include <utility>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 
@@ -448,6 +449,8 @@ PrefsStore::PrefsStore(const std::string& path) {
 }
 
 std::string PrefsStore::DefaultPath() {
+    const std::string& folder = Application::Identity().dataFolderName;
+    if (folder.empty()) return {};
     const char* xdg = std::getenv("XDG_DATA_HOME");
     fs::path base;
     if (xdg && xdg[0] == '/') {
@@ -456,7 +459,7 @@ std::string PrefsStore::DefaultPath() {
         const char* home = std::getenv("HOME");
         base = (home && home[0]) ? fs::path(home) / ".local" / "share" : fs::path(".local") / "share";
     }
-    return (base / "trailtown" / FILE_NAME).string();
+    return (base / folder / FILE_NAME).string();
 }
 
 SaveResult PrefsStore::Finish(SaveResult result) {

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/render/GpuQueue_internal.h"
 
@@ -84,7 +85,8 @@ bool GraphicsDevice::Impl::Open() {
     const PixelBox place = PlaceWindow({usable.x, usable.y, usable.w, usable.h}, size);
     const int x = placed ? place.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
     const int y = placed ? place.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
-    window = SDL_CreateWindow(options.title.c_str(), x, y, size.width, size.height, flags);
+    const std::string& title = options.title.empty() ? Application::Identity().windowTitle : options.title;
+    window = SDL_CreateWindow(title.c_str(), x, y, size.width, size.height, flags);
     if (!window) {
         Log::Error(std::string("GraphicsDevice: cannot create the window (") + SDL_GetError() +
                    "); running headless");

@@ -14,8 +14,8 @@
 namespace engine {
 
 struct DeviceOptions {
-    std::string title = "Trail Town";
-    int width = 720;  // portrait phone reference
+    std::string title;  // empty: the application's window title (Application::Identity)
+    int width = 720;    // portrait phone reference
     int height = 1280;
     // A shown window shrinks to the largest of width × height's shape that fits the display's usable
     // area (never larger than width × height) and is centred in that area.

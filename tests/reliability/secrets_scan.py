@@ -117,7 +117,9 @@ def main():
     replay_err = outputs["replay stderr"].decode("utf-8", "replace")
     check("[HALCYRA][INFO] Initializing Singular SDK" in replay_err, "the SDK did not start")
     check("GA_ Data String Complete :Level_1" in replay_err, "the first level was not won")
-    check(b"GET /appInfo/mobileClient?platform=android" in requests, "the settings were never fetched")
+    # Under the game's own bundle id: with another the server knows no such app.
+    check(b"GET /appInfo/mobileClient?platform=android&bundleId=com.trailtown.game" in requests,
+          "the settings were never fetched for com.trailtown.game")
     if not check("GA_ Data String Complete :Level_40" in outputs["autoplay stderr"].decode("utf-8", "replace"),
                  "the autoplay did not reach the end of level 40"):
         print(tail_redacted(outputs["autoplay stderr"], keys))

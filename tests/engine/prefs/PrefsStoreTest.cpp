@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "tests/engine/prefs/PrefsTestUtil.h"
 
@@ -305,21 +306,45 @@ TEST(PrefsStore, OddRowsInTheFileAreKeptAndReadableRaw) {
     EXPECT_EQ(again.GetType("bool"), PrefType::Other);
 }
 
-TEST(PrefsStore, DefaultPathFollowsXdgThenHome) {
+struct DefaultPathCase {
+    const char* xdg;  // null: unset
+    const char* folder;
+    std::string expected;
+};
+
+// The folder is the application's: the engine adds no name of its own, and without one there is no
+// default file for anyone's saved progress to land in.
+TEST(PrefsStore, DefaultPathFollowsXdgThenHomeIntoTheApplicationsFolder) {
     const char* oldXdg = std::getenv("XDG_DATA_HOME");
     const char* oldHome = std::getenv("HOME");
     std::string savedXdg = oldXdg ? oldXdg : "";
     std::string savedHome = oldHome ? oldHome : "";
+    const engine::AppIdentity savedIdentity = engine::Application::Identity();
 
-    ::setenv("XDG_DATA_HOME", "/xdg/data", 1);
+    const DefaultPathCase cases[] = {
+        {"/xdg/data", "some-game", "/xdg/data/some-game/prefs.sqlite"},
+        {"relative/ignored", "some-game", "/home/player/.local/share/some-game/prefs.sqlite"},
+        {nullptr, "some-game", "/home/player/.local/share/some-game/prefs.sqlite"},
+        {"/xdg/data", "", ""},
+        {nullptr, "", ""},
+    };
     ::setenv("HOME", "/home/player", 1);
-    EXPECT_EQ(PrefsStore::DefaultPath(), "/xdg/data/trailtown/prefs.sqlite");
-    ::setenv("XDG_DATA_HOME", "relative/ignored", 1);
-    EXPECT_EQ(PrefsStore::DefaultPath(), "/home/player/.local/share/trailtown/prefs.sqlite");
-    ::unsetenv("XDG_DATA_HOME");
-    EXPECT_EQ(PrefsStore::DefaultPath(), "/home/player/.local/share/trailtown/prefs.sqlite");
+    for (const DefaultPathCase& c : cases) {
+        if (c.xdg)
+            ::setenv("XDG_DATA_HOME", c.xdg, 1);
+        else
+            ::unsetenv("XDG_DATA_HOME");
+        engine::AppIdentity identity;
+        identity.dataFolderName = c.folder;
+        engine::Application::SetIdentity(identity);
+        EXPECT_EQ(PrefsStore::DefaultPath(), c.expected) << (c.xdg ? c.xdg : "(unset)") << " " << c.folder;
+    }
 
-    if (oldXdg) ::setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+    engine::Application::SetIdentity(savedIdentity);
+    if (oldXdg)
+        ::setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+    else
+        ::unsetenv("XDG_DATA_HOME");
     if (oldHome)
         ::setenv("HOME", savedHome.c_str(), 1);
     else

@@ -51,6 +51,8 @@ public:
 
     RoutePlanner(const Board& board, const PointerGrid& grid) : board_(board), grid_(grid) {}
 
+    // The shortest route for a crowd through a paint point of its colour to its parking, at the widest
+    // margin that finds one; otherwise why there is none.
     RouteResult Plan(const RouteRequest& request) const;
     // Up to `count` routes in different corridors (and through each paint point of the colour).
     std::vector<Route> Variants(int crowd, std::uint32_t bridgesShown, int count,

@@ -52,6 +52,7 @@ struct LevelReport {
 
 class AutoPlayer {
 public:
+    // Plays the levels the options name, from the next frame on; nothing happens until NextFrame.
     explicit AutoPlayer(AutoPlayOptions options);
     ~AutoPlayer();
     AutoPlayer(const AutoPlayer&) = delete;

@@ -48,6 +48,7 @@ public:
     // Rows [fromZ, toZ) (clipped to the grid); returns the row after the last one sampled.
     int SampleRows(const Board& board, const PointerProbe& probe, int fromZ, int toZ);
 
+    // Size in cells, the cell's side in world units, and the cells themselves.
     int Width() const { return width_; }
     int Depth() const { return depth_; }
     float CellSize() const { return cell_; }

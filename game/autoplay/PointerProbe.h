@@ -28,6 +28,7 @@ struct ProbeHit {
 
 class PointerProbe {
 public:
+    // Casts as the input controller does: from this camera, no further than rayLimit.
     PointerProbe(engine::Camera* camera, float rayLimit) : camera_(camera), rayLimit_(rayLimit) {}
     // The input controller's camera and ray length; none while the scene has no controller with one.
     static std::optional<PointerProbe> FromScene();

@@ -49,6 +49,7 @@ public:
     static constexpr float CLEARANCES[] = {0.35f, 0.2f, 0.1f};
     static constexpr int MAX_BRIDGES = 4;
 
+    // Keeps references to both: they must outlive the planner.
     RoutePlanner(const Board& board, const PointerGrid& grid) : board_(board), grid_(grid) {}
 
     // The shortest route for a crowd through a paint point of its colour to its parking, at the widest

@@ -35,6 +35,7 @@ struct Stroke {
 
 class StrokeBuilder {
 public:
+    // Keeps references to all three: they must outlive the builder.
     StrokeBuilder(const Board& board, const PointerGrid& grid, const PointerProbe& probe)
         : board_(board), grid_(grid), probe_(probe) {}
 

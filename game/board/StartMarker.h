@@ -25,6 +25,7 @@ public:
     engine::Ref<engine::Collider> collider;
     engine::Ref<Crowd> car;
 
+    // The crowd it belongs to; null before Init.
     Crowd* Car() const { return car.Get(); }
 
     // Finds its own collider.

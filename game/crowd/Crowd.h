@@ -56,6 +56,8 @@ public:
     bool isOnStartPosition = true;
     bool onParking = false;
 
+    // Whether it is still on its start, its trail, and whether it parked (the input controller and the
+    // sound manager read these).
     bool IsOnStartPosition() const { return isOnStartPosition; }
     Trail* GetTrail() const;
     bool IsOnParking() const { return onParking; }

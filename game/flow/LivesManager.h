@@ -45,6 +45,7 @@ public:
     bool calculateSteps = false;
     bool applicationWasPaused = false;
 
+    // The maximum in use (the stored one, else DefaultMaxLives), and the two states the views show.
     int MaxLives() const { return maxLives_; }
     bool HasInfiniteLives() const { return remainingSecondsWithInfiniteLives > 0; }
     bool HasMaxLives() const { return lives >= maxLives_; }

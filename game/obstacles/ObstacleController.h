@@ -48,6 +48,7 @@ public:
     bool IsCollide = false;  // has touched the "Plane" trigger that sends it on its route
     bool IS_Running = false;
 
+    // Whether it is still on its start, and its trail (the input controller reads it).
     bool IsOnStartPosition() const { return isOnStartPosition; }
     Trail* GetTrail() const;
 

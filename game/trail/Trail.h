@@ -53,8 +53,10 @@ public:
     bool paintPointFound = false;
     bool wrongPath = false;
 
+    // Room for the longest trail up front: drawing never reallocates.
     Trail() { points.reserve(MaxSegments); }
 
+    // What the drawing has found so far; the input controller reads them to decide when all set off.
     bool IsSplineEnded() const { return splineEnded; }
     bool IsParkingFound() const { return parkingFound; }
     bool IsPaint() const { return paintPointFound; }

@@ -75,7 +75,7 @@ public:
 
     // After the spawner made the cars: takes the car of its colour.
     void HandleCarSpawned();
-    // The pointer pressed on it: starts its trail, or continues a trail that ended off its parking.
+    // The pointer pressed on it: on its start, a new trail; after its walk, the trail goes on from here.
     void Interacted(engine::Vector3 hitPoint);
     // Only logs; a walking crowd is not called back.
     void Back();

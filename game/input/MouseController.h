@@ -51,7 +51,8 @@ public:
     void GetObstace(engine::GameObject* Bulldozer);
     // True when every crowd's trail ends on its parking or has its paint.
     bool AllTrailsDrawn() const;
-    // Sends every crowd whose trail is complete (after the bulldozer's, when there is one) and freezes input.
+    // Sends every crowd whose trail has its parking and paint (the bulldozer first, once its trail is
+    // drawn) and, once one has gone, freezes input.
     void MoveAllCars();
 
     static void Reflect(engine::Reflector<MouseController>& r) {

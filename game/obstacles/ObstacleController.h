@@ -61,7 +61,8 @@ public:
     // A crowd met as a solid body stops the drawn move too.
     void OnCollisionEnter(engine::Collision& collision) override;
 
-    // The pointer pressed on it: starts its trail, or continues one that ended.
+    // The pointer pressed on it: on its start, a new trail; after its drawn move, the trail goes on from
+    // here.
     void Interacted(engine::Vector3 hitPoint);
     // Always from initialPosition, at the bulldozer's own height; a running drawn move is replaced.
     void MoveAlongPoints2(const std::vector<engine::Vector3>& points);

@@ -76,7 +76,7 @@ public:
     void Back();
     // A press on the crowd: a new trail from the crowd's feet.
     void Begin();
-    // A press on a crowd whose trail ended off its parking: goes on from the crowd's feet.
+    // A press on a crowd that has walked: adds its feet to the points, which are kept.
     void Continue();
     // The same two for the bulldozer.
     void ObstacleBegin();

@@ -21,7 +21,9 @@ public:
     // The social SDK in use; none: nothing is started or reported.
     static void SetSocialSdk(std::shared_ptr<platform::social::SocialSdk> social);
 
+    // The first copy stays for the run and starts the social SDK; a later copy removes itself.
     void Awake() override;
+    // A return to the foreground is an app activation, once the SDK is up.
     void OnApplicationPause(bool paused) override;
 
     static void Reflect(engine::Reflector<FB_init_SDK>&) {}

@@ -12,17 +12,21 @@ class Halcyra_ADS_Manager : public engine::Component {
 public:
     static inline engine::Ref<Halcyra_ADS_Manager> instance;
 
+    // The first bridge stays for the run; a later copy removes itself.
     void Awake() override;
+    // Starts the ads manager for every ad type.
     void Start() override;
 
+    // Shows an interstitial if one is ready; the glue has decided it is due.
     void E_Show_Ins_ADS();
     // True when a rewarded video has started; the ADS_Manager binds its reward to that show.
     bool E_Show_RWD_ADS();
     // The ads manager's reward callback: passes the reward on to ADS_Manager.
     static void Reward_complete_CALL_Back();
+    // Shows the banner if it is ready.
     void E_Show_Banner_ADS();
     void E_Hide_Banner_ADS();
-    // Not called by the game; the scene may bind it.
+    // Reports a cleared stage to the event tracker. Not called by the game; the scene may bind it.
     void OnStageClear(int lvl);
 
     static void Reflect(engine::Reflector<Halcyra_ADS_Manager>&) {}

@@ -52,22 +52,27 @@ struct LevelReport {
 
 class AutoPlayer {
 public:
+    // Plays the levels the options name, from the next frame on; nothing happens until NextFrame.
     explicit AutoPlayer(AutoPlayOptions options);
     ~AutoPlayer();
     AutoPlayer(const AutoPlayer&) = delete;
     AutoPlayer& operator=(const AutoPlayer&) = delete;
 
+    // What covers the screen now (an ad, from the app); asked before every frame's pointer.
     void SetInterruption(std::function<Interruption()> source);
     // Check mode: load the level again for the next attempt (the bot never reloads by itself there).
     std::function<void()> reloadLevel;
+    // Called with each level's report as soon as that level is won or given up.
     std::function<void(const LevelReport&)> onLevelDone;
 
     // The pointer for the coming frame, from what the running world shows now.
     engine::InputFrame NextFrame(float deltaTime);
 
+    // Every level asked for has been played (or given up).
     bool Finished() const;
     // Finished with every level played won.
     bool Succeeded() const;
+    // One report per level played so far, in playing order.
     const std::vector<LevelReport>& Reports() const;
 
 private:

@@ -26,6 +26,7 @@ struct GroundBox {
     float yaw = 0;
 };
 
+// The two boxes share ground (touching counts).
 bool Overlap(const GroundBox& a, const GroundBox& b);
 // Radius of the circle round the box.
 float Reach(const GroundBox& b);

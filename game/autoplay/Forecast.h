@@ -27,7 +27,9 @@ struct Motion {
     bool staysAtEnd = false;  // after its last pose it stays there; otherwise it is gone
     bool finishes = true;     // a car whose route touches a finish
 
+    // When the last pose is reached (moveStart without a move).
     float MoveEnd() const;
+    // Its ground box at time t, grown by inflate; none once it has gone.
     std::optional<GroundBox> BoxAt(float t, float inflate) const;
 };
 

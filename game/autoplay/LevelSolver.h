@@ -58,6 +58,7 @@ public:
     // Pointer steps as multiples of the trail's least point spacing, the middle one first.
     static constexpr float PACES[] = {1.7f, 1.35f, 2.2f, 1.1f, 2.8f};
 
+    // Keeps references to all three: they must outlive the solver.
     LevelSolver(const Board& board, const PointerGrid& grid, const PointerProbe& probe);
 
     // Routes and strokes for every crowd; the problems that leave no way to win (unreachable paint
@@ -67,19 +68,24 @@ public:
     // routes, one stroke of a route at one pace, the bulldozer's options) and returns true while more
     // is left. The pieces run in Prepare's order, so the result is the same.
     bool PrepareStep();
+    // What Prepare found, also when prepared in pieces.
     const std::vector<std::string>& Problems() const { return problems_; }
     // The best plan not yet tried and failed; none when every combination is used up.
     std::optional<Plan> Next();
+    // After a failed attempt: the plan is used up, and so is every pair of options that failed in it.
     void Learn(const Plan& plan, const Failure& failure);
 
     // Bulldozer first, then the crowds in spawn order: the last release sets everything off.
     std::vector<Stroke> StrokesOf(const Plan& plan) const;
+    // When the last mover of the plan is forecast to be done.
     float ForecastSeconds(const Plan& plan) const;
     // One line per stroke: route, pace, points, forecast arrival; then the plan's margin.
     std::string Describe(const Plan& plan) const;
+    // The route and pace options prepared for one crowd.
     const std::vector<CrowdOption>& Options(int crowd) const {
         return options_[static_cast<std::size_t>(crowd)];
     }
+    // Pairs of options forecast so far.
     std::size_t Evaluations() const { return pairCache_.size(); }
 
 private:

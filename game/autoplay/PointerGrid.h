@@ -40,6 +40,7 @@ public:
     static constexpr float DEFAULT_CELL = 0.2f;
 
     PointerGrid() = default;
+    // What the pointer hits at every cell of the board's ground, and the distances, in one go.
     static PointerGrid Sample(const Board& board, const PointerProbe& probe, float cellSize = DEFAULT_CELL);
     // The same in pieces, to spread it over frames: Unsampled, SampleRows for every row, then
     // ComputeDistances.
@@ -47,12 +48,15 @@ public:
     // Rows [fromZ, toZ) (clipped to the grid); returns the row after the last one sampled.
     int SampleRows(const Board& board, const PointerProbe& probe, int fromZ, int toZ);
 
+    // Size in cells, the cell's side in world units, and the cells themselves.
     int Width() const { return width_; }
     int Depth() const { return depth_; }
     float CellSize() const { return cell_; }
     bool Inside(CellIndex c) const { return c.x >= 0 && c.z >= 0 && c.x < width_ && c.z < depth_; }
     const Cell& At(CellIndex c) const { return cells_[Flat(c)]; }
+    // The cell nearest a ground point; none outside the grid.
     std::optional<CellIndex> CellOf(engine::Vector2 xz) const;
+    // The ground point at a cell's centre.
     engine::Vector2 Centre(CellIndex c) const;
     // World units from the cell's centre to the nearest forbidden or off-screen cell; with the bridges
     // shown, their tiles count as ground.
@@ -61,14 +65,17 @@ public:
     }
     // World units to the nearest obstacle or bomb.
     float BlockDistance(CellIndex c) const { return blockDistance_[Flat(c)]; }
+    // BlockDistance of the point's cell; far away outside the grid.
     float BlockDistanceAt(engine::Vector2 xz) const;
     // Every cell a straight segment passes through, in order (both cells at a corner it crosses).
     std::vector<CellIndex> CellsAlong(engine::Vector2 a, engine::Vector2 b) const;
+    // Clearance of the point's cell (bridges hidden); 0 outside the grid.
     float ClearanceAt(engine::Vector2 xz) const;
 
     // Tests build grids by hand.
     PointerGrid(engine::Vector2 origin, float cellSize, int width, int depth);
     Cell& Mutable(CellIndex c) { return cells_[Flat(c)]; }
+    // The clearances and block distances from the sampled cells; the last piece of a sampling.
     void ComputeDistances(const Board& board);
 
 private:

@@ -22,11 +22,13 @@ struct ProbeHit {
     engine::Collider* collider = nullptr;  // valid until the scene changes
     engine::GameObject* object = nullptr;  // the collider's object
     engine::Vector3 point;
+    // The hit object carries this tag; false without a hit.
     bool Tagged(const char* tag) const;
 };
 
 class PointerProbe {
 public:
+    // Casts as the input controller does: from this camera, no further than rayLimit.
     PointerProbe(engine::Camera* camera, float rayLimit) : camera_(camera), rayLimit_(rayLimit) {}
     // The input controller's camera and ray length; none while the scene has no controller with one.
     static std::optional<PointerProbe> FromScene();
@@ -34,7 +36,9 @@ public:
     engine::Camera* Camera() const { return camera_.Get(); }
     // The pixel a world point shows at; nullopt behind the camera or off the camera's rect.
     std::optional<engine::Vector2> PixelOf(engine::Vector3 world) const;
+    // What the input controller's ray hits through this pixel (triggers included), as it would see it.
     ProbeHit AtPixel(engine::Vector2 pixel) const;
+    // The same through the pixel a world point shows at; nothing when it is not on screen.
     ProbeHit AtWorld(engine::Vector3 world) const;
 
 private:

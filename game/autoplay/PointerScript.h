@@ -16,14 +16,19 @@ public:
     // Frames a stroke may hold still on a bridge button waiting for its tiles.
     static constexpr int BRIDGE_WAIT_FRAMES = 240;
 
+    // Press and release on a pixel, then one idle frame.
     void Tap(engine::Vector2 pixel);
     // Press on the owner, one frame per drag position, release on the last; `shown(bridge)` tells when
     // the tiles a drag waits for are all out.
     void Draw(const Stroke& stroke, std::function<bool(int)> shown);
+    // Frames with the finger lifted where it is.
     void Idle(int frames);
+    // Drops every step not yet played.
     void Clear() { steps_.clear(); }
     bool Empty() const { return steps_.empty(); }
+    // The finger is down after the last frame played.
     bool Held() const { return held_; }
+    // The input frame of the next step (a step waiting on a condition repeats); idle when none is left.
     engine::InputFrame Next(float deltaTime);
 
 private:

@@ -49,8 +49,11 @@ public:
     static constexpr float CLEARANCES[] = {0.35f, 0.2f, 0.1f};
     static constexpr int MAX_BRIDGES = 4;
 
+    // Keeps references to both: they must outlive the planner.
     RoutePlanner(const Board& board, const PointerGrid& grid) : board_(board), grid_(grid) {}
 
+    // The shortest route for a crowd through a paint point of its colour to its parking, at the widest
+    // margin that finds one; otherwise why there is none.
     RouteResult Plan(const RouteRequest& request) const;
     // Up to `count` routes in different corridors (and through each paint point of the colour).
     std::vector<Route> Variants(int crowd, std::uint32_t bridgesShown, int count,

@@ -12,6 +12,7 @@ class Button;
 
 namespace trailtown::autoplay {
 
+// The button's centre in screen pixels; none while it cannot be pressed there.
 std::optional<engine::Vector2> TapPoint(const engine::ui::Button* button);
 
 }  // namespace trailtown::autoplay

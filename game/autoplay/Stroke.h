@@ -35,9 +35,11 @@ struct Stroke {
 
 class StrokeBuilder {
 public:
+    // Keeps references to all three: they must outlive the builder.
     StrokeBuilder(const Board& board, const PointerGrid& grid, const PointerProbe& probe)
         : board_(board), grid_(grid), probe_(probe) {}
 
+    // The pointer frames that draw a crowd's route at this pace, and the trail the game would keep.
     Stroke ForCrowd(int crowd, const Route& route, float pace, std::uint32_t shownBefore) const;
     // An empty route is a press and release on the bulldozer: it stays where it is.
     Stroke ForDozer(const Route& route, float pace, std::uint32_t shownBefore) const;

@@ -28,12 +28,18 @@ public:
     // Template folder of the boards; only the board last built stays cached.
     static constexpr const char* BOARD_FOLDER = "boards";
 
-    std::string board;  // template name, e.g. "boards/Level01"; loaded only when built
-    int levelIndex = 0;
+    // Wiring.
     engine::Ref<LevelManager> levelManager;
 
+    // Tunables.
+    std::string board;  // template name, e.g. "boards/Level01"; loaded only when built
+    int levelIndex = 0;
+
+    // The level object's first activation: builds the board under it and hands its layout to the
+    // spawner at levelIndex.
     void Awake() override;
 
+    // The board built, or null before the first activation or when it could not be built.
     engine::GameObject* Built() const { return built_.Get(); }
 
     static void Reflect(engine::Reflector<LevelBoard>& r) {

@@ -19,18 +19,26 @@ public:
     static inline engine::Event<engine::GameObject*> OnObstacleGet;
     static inline engine::Event<> OnCarSpawned;
 
+    // Wiring: the camera handed to every crowd, and one layout per level (set by each board as it is built).
     engine::Ref<engine::Camera> camera;
     std::vector<CROWD_MANAGER> _crowdManager;
-    std::vector<engine::Ref<engine::GameObject>> spawnCrowd;
     std::vector<CAR_MANAGER> _carManager;
+
+    // State: what this level spawned.
+    std::vector<engine::Ref<engine::GameObject>> spawnCrowd;
     std::vector<engine::Ref<engine::GameObject>> spawnCar;
 
     // Also claimed at creation: the game controller spawns from its own start, which may come first.
     void Awake() override;
     void Start() override;
 
+    // The game controller's Start: the crowds, then the cars, of the level at levelID.
     void SpawnLevel(int levelID);
+    // Copies each crowd template onto its marker, links its parking, ground and camera, hides the
+    // marker, then announces the crowds and the bulldozer.
     void Spawn_Crowd(int level);
+    // Copies each car template onto its marker with the marker's route, hides the marker, then
+    // announces the cars.
     void Spawn_Car(int level);
 
     static void Reflect(engine::Reflector<LevelManager>& r) {

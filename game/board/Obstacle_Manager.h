@@ -29,17 +29,24 @@ public:
 
     static inline engine::Ref<Obstacle_Manager> instance;
 
+    // Wiring: which of these are filled makes the object a gate, an explosive or a bridge button.
     engine::Ref<engine::GameObject> pole;
     engine::Ref<engine::GameObject> TextON;
     engine::Ref<engine::GameObject> TextOFF;
-    bool IsPoleDown = false;
     engine::Ref<engine::ParticleSystem> Explosion;
     std::vector<engine::Ref<engine::GameObject>> Tile;
 
+    // State, set in scene data for a gate that starts down.
+    bool IsPoleDown = false;
+
+    // Shows the gate's labels for the pole as placed and makes its box a trigger.
     void Start() override;
+    // A crowd or bulldozer entering: the gate's pole switches, or the explosive goes off.
     void OnTriggerEnter(engine::Collider& other) override;
+    // A crowd or bulldozer leaving: plays the object's own tween animation, if any.
     void OnTriggerExit(engine::Collider& other) override;
 
+    // A trail over the bridge button: shows the tiles one by one, TILE_INTERVAL apart.
     // Safe to start again while tiles are showing: a shown tile is shown again silently.
     engine::Routine BridgeTile();
 

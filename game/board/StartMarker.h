@@ -15,16 +15,26 @@ class Crowd;
 
 class StartMarker : public engine::Component {
 public:
+    // Wiring.
     engine::Ref<engine::MeshRenderer> image;
+
+    // Tunables.
     engine::Ease scaleEase = engine::Ease::OutQuad;
+
+    // State: its own collider and the crowd it belongs to.
     engine::Ref<engine::Collider> collider;
     engine::Ref<Crowd> car;
 
+    // The crowd it belongs to; null before Init.
     Crowd* Car() const { return car.Get(); }
 
+    // Finds its own collider.
     void Awake() override;
+    // The crowd's Start: binds the marker to the crowd, colours the disc, and leaves it untouchable.
     void Init(Crowd* crowd, engine::Color color);
+    // Starts the pulse (a running one starts over) and makes the marker touchable.
     void Activate();
+    // Stops the pulse, hides the disc and makes the marker untouchable.
     void Deactivate();
 
     static void Reflect(engine::Reflector<StartMarker>& r) {

@@ -14,6 +14,7 @@ public:
     ColorType colorType = ColorType::Blue;
     engine::Ref<engine::ParticleSystem> splash;
 
+    // A crowd of its colour has passed: plays the splash.
     void Splash() {
         if (splash) splash->Play();
     }

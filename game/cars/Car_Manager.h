@@ -25,22 +25,33 @@ public:
     static constexpr float EXPLOSION_RADIUS = 3;
     static constexpr float TORQUE_STEP = 10;
 
-    ColorType colorType = ColorType::Blue;
+    // Wiring: its passengers, the ragdoll they become, and the route (set by the spawner).
     engine::Ref<engine::GameObject> Ragdall_Prefab;
     std::vector<engine::Ref<engine::GameObject>> CrowdsList;
     engine::Ref<engine::Transform> Path_Parent_Obj;
+
+    // Tunables.
+    ColorType colorType = ColorType::Blue;
     PathType pathtype = PathType::Linear;
     float Speed_Duration = DEFAULT_SPEED;  // world units per second
+
+    // State.
     engine::Vector3 Default_POS;
     engine::Vector3 Default_Rot;
     bool IS_Running = false;
 
+    // Notes where it stands and that it is not running.
     void OnEnable() override;
+    // Hides its passengers until their crowd has parked.
     void Start() override;
+    // A "Finish" counts the car home; another "Vehicle" crashes both.
     void OnTriggerEnter(engine::Collider& other) override;
 
+    // Its crowd has parked: honks and drives its route once, at Speed_Duration units a second.
     void Tap_To_Move();
+    // Stops the car where it is.
     void STOP_TAXI();
+    // The crash: a blast at point, passengers thrown as ragdolls, the car flung, the level failed.
     void Add_explosion_Force(engine::Vector3 point);
     // +10 or -10, evenly; a draw of exactly 0.5 gives -10.
     static float GetRandom_Angle();

@@ -12,15 +12,19 @@ namespace trailtown {
 
 class FigureAnimator : public engine::Component {
 public:
+    // Tunables.
     float bobHeight = 0.05f;  // world units at the top of a step
     float stepsPerSpeed = 0.6f;
 
+    // The parameters; an unset one reads 0 or false.
     void SetFloat(const std::string& name, float value) { floats_[name] = value; }
     void SetBool(const std::string& name, bool value) { bools_[name] = value; }
     float GetFloat(const std::string& name) const;
     bool GetBool(const std::string& name) const;
 
+    // Notes the figure's resting place.
     void Start() override;
+    // Bobs the figure while "RunSpeed" is above 0 and it is not "IsSitting".
     void Update() override;
 
     static void Reflect(engine::Reflector<FigureAnimator>& r) {

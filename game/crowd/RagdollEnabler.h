@@ -14,12 +14,18 @@ namespace trailtown {
 
 class RagdollEnabler : public engine::Component {
 public:
+    // Wiring.
     engine::Ref<engine::Transform> RagdollRoot;
+
+    // State: the active limbs under the root, collected at Awake.
     std::vector<engine::Ref<engine::Rigidbody>> Rigidbodies;
     std::vector<engine::Ref<engine::CharacterJoint>> Joints;
     std::vector<engine::Ref<engine::Collider>> Colliders;
 
+    // Collects the limbs.
     void Awake() override;
+    // Right after the copy is made: 1 frees and knocks over the limbs (a collision), 2 blasts them
+    // upwards (a bomb or a car crash); anything else does nothing.
     void EnableRagdoll(int num);
 
     static void Reflect(engine::Reflector<RagdollEnabler>& r) {

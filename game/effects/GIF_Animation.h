@@ -14,11 +14,16 @@ namespace trailtown {
 
 class GIF_Animation : public engine::Component {
 public:
+    // Tunables.
     std::vector<std::string> All_Img;
-    int index = 0;
     float pipe = 2;
 
+    // State: the picture shown next.
+    int index = 0;
+
+    // Starts the flip-book on the object's image (none: a warning, nothing runs).
     void OnEnable() override;
+    // Stops it where it is.
     void OnDisable() override;
 
     static void Reflect(engine::Reflector<GIF_Animation>& r);

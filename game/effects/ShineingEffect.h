@@ -10,13 +10,16 @@ namespace trailtown {
 
 class ShineingEffect : public engine::Component {
 public:
+    // Tunables: where the sweep starts over and ends, how long it glides and how long it waits first.
     float Left = 0;
     float right = 0;
     float timer = 0;
     float setdeley = 0;
 
+    // Starts the first sweep.
     void Start() override;
 
+    // The swept coordinate: the anchored x on an interface element, else the local x.
     float LocalX() const;
     void SetLocalX(float x);
 

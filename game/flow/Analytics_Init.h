@@ -14,6 +14,7 @@ namespace trailtown {
 enum class ProgressionStatus { Start, Complete, Fail };
 enum class TrackingAnswer { NotDetermined, Restricted, Denied, Authorized };
 
+// The analytics SDK's calls, filled by the ad glue; an empty one is skipped.
 struct AnalyticsSdk {
     std::function<void()> initialize;
     std::function<bool()> isInitialized;
@@ -26,14 +27,19 @@ public:
     static inline engine::Ref<Analytics_Init> Instance;
     static inline AnalyticsSdk sdk;
 
+    // Takes the instance slot (the last one created wins).
     void Awake() override;
+    // Starts the analytics SDK; on iOS first asks for tracking and starts it on the answer.
     void Start() override;
 
     // Every answer, whatever it is, starts the analytics SDK.
     static void OnTrackingAuthorization(TrackingAnswer answer);
 
+    // "Level_<lvl>" started, at the game controller's Start; sent only once the SDK is up.
     void GA_SentLevelStartData(int lvl);
+    // "Level_<lvl>" completed, when the win panel opens.
     void GA_SentLevelCompleteData(int lvl);
+    // "Level_<lvl>" failed, when the fail panel opens.
     void GA_SentLevelFailData(int lvl);
 
     static void Reflect(engine::Reflector<Analytics_Init>&) {}

@@ -12,6 +12,7 @@ public:
     using OnVideoSuccessReward = std::function<void()>;
 
     virtual ~AdGlue() = default;
+    // An interstitial, when the ad rules allow one now; the panels' next and retry buttons.
     virtual void ShowInterstitial() = 0;
     // Shows a rewarded video for the handler now in onVideoSuccessReward.
     virtual void ShowRewardedVideo() = 0;
@@ -25,7 +26,9 @@ public:
 class RefillPopup {
 public:
     virtual ~RefillPopup() = default;
+    // Redraws the hearts for the stored lives and enables the buy and close buttons; each time it opens.
     virtual void InitView() = 0;
+    // Closes the popup.
     virtual void HideView() = 0;
 
     static inline RefillPopup* current = nullptr;

@@ -7,6 +7,7 @@ namespace trailtown {
 
 // After the last level the game keeps cycling from the 22nd level object, never from the first.
 inline constexpr int WRAP_LEVEL_INDEX = 21;
+// The level index after storedIndex; what a win or skip stores.
 int NextLevelIndex(int storedIndex, int levelCount);
 
 // Which environment and road entries a level index switches on and off; none from index 40 on

@@ -12,6 +12,7 @@ enum class NeedleBand { Double, DoubleAndHalf, Triple };
 std::optional<NeedleBand> BandAt(float zAngle);
 // Coins the band pays on a level of this index.
 int BandReward(NeedleBand band, int levelIndex);
+// The log line of a collect on this band ("2x----------" and the like).
 const char* BandLogLine(NeedleBand band);
 
 }  // namespace trailtown

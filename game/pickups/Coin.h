@@ -18,14 +18,22 @@ class Coin : public engine::Component {
 public:
     static inline engine::Event<> PickedUpEvent;
 
-    float rotateSpeed = 2;
+    // Wiring.
     engine::Ref<engine::ParticleSystem> particlesPrefab;
+
+    // Tunables.
+    float rotateSpeed = 2;
+
+    // State.
     bool pickedUp = false;
     engine::Vector3 initialScale{1, 1, 1};
     engine::Vector3 initialPosition;
 
+    // Notes where and how large it starts, for Back().
     void Start() override;
+    // Spins by the frame's time, faster and the other way once picked up.
     void Update() override;
+    // A crowd walking through: the pick-up, its burst and PickedUpEvent (again for every crowd).
     void OnTriggerEnter(engine::Collider& other) override;
     // Back on the board, as at the start.
     void Back();

@@ -9,14 +9,20 @@ namespace trailtown {
 
 class CoinContainer : public engine::Component {
 public:
+    // Wiring.
     engine::Ref<engine::ui::Text> cointCountText;
+
+    // State.
     int coinCount = 0;
 
+    // Listens to the coins' pick-ups from now on.
     void Start() override;
+    // Stops listening.
     void OnDestroy() override;
 
-    // One more coin.
+    // One more coin: Coin::PickedUpEvent.
     void UpdateCountText();
+    // Back to no coins.
     void BackCount();
 
     static void Reflect(engine::Reflector<CoinContainer>& r);

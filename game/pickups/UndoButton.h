@@ -16,15 +16,23 @@ class UndoButton : public engine::Component {
 public:
     static constexpr float SLIDE = 0.3f;
 
+    // Wiring.
     engine::Ref<engine::ui::Image> whiteImage;
+
+    // Tunables.
     engine::Ease flickEase = engine::Ease::InOutBack;
-    engine::Vector2 initialPosition;
-    engine::Vector3 initialScale{1, 1, 1};
     float canvasUnitsPerWorldUnit = 100;
 
+    // State: where and how large it starts.
+    engine::Vector2 initialPosition;
+    engine::Vector3 initialScale{1, 1, 1};
+
+    // Notes the start, listens to the crowds' trail ends and wires its own button to Back() with a click.
     void Start() override;
+    // Stops listening.
     void OnDestroy() override;
 
+    // Crowd::EndOfTrailEvent: a trail that found no parking starts the call for attention (anew).
     void Flick(bool parkingFound);
     // Calm again, where it started.
     void Back();

@@ -10,7 +10,9 @@ class Haptics {
 public:
     static inline std::function<void()> success;
 
+    // True once the platform layer has installed the pattern.
     static bool Available() { return static_cast<bool>(success); }
+    // Plays the pattern, or nothing without one; the sound manager's vibration.
     static void Success() {
         if (success) success();
     }

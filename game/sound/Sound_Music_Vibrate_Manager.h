@@ -21,20 +21,25 @@ public:
     static constexpr const char* VIBRATION_KEY = "VIBRATION";
     static constexpr float MASTER_VOLUME_ON = 0.5f;
 
+    // Wiring: each switch's picture and the buttons that press the switches.
     engine::Ref<engine::ui::RawImage> R_sound_Img;
-    engine::Ref<engine::ui::RawImage> R_Vibrate_Img;
-    std::string S_ON_Img, S_Off_Img;
-    std::string V_ON_Img, V_Off_Img;
-    // The music switch and the buttons that press the switches.
     engine::Ref<engine::ui::RawImage> R_music_Img;
-    std::string M_ON_Img, M_Off_Img;
+    engine::Ref<engine::ui::RawImage> R_Vibrate_Img;
     engine::Ref<engine::ui::Button> soundButton;
     engine::Ref<engine::ui::Button> musicButton;
     engine::Ref<engine::ui::Button> vibrateButton;
 
+    // Tunables: the on and off pictures of each switch.
+    std::string S_ON_Img, S_Off_Img;
+    std::string M_ON_Img, M_Off_Img;
+    std::string V_ON_Img, V_Off_Img;
+
+    // Writes the first-run defaults (all on) once, wires the buttons and applies the stored switches.
     void Start() override;
 
+    // Applies the stored switches: master volume, music and the three pictures; at Start and after a press.
     void CheckSound_Music();
+    // A switch's button: flips it, saves the store and applies the result.
     // "SOUND", "MUSIC" or "VIBRATE"; anything else changes no switch.
     void Sound_Music_ON_Off(const std::string& str);
 

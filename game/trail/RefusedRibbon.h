@@ -28,10 +28,12 @@ public:
     static RefusedRibbon* Show(const engine::Transform& at, std::shared_ptr<engine::Mesh> ribbon,
                                const engine::Material* look);
 
+    // Fades the red by the frame's real time and removes the object once faded out.
     void Update() override;
 
     // 1 when shown, 0 when faded out.
     float Strength() const;
+    // The red copy of the trail's material it is drawn with.
     const engine::Material* Look() const;
 
 private:

@@ -37,12 +37,14 @@ inline F4 Sqrt(F4 v) {
 #endif
 }
 
+// Four floats from unaligned memory, and back.
 inline F4 Load(const float* p) {
     F4 v;
     std::memcpy(&v, p, sizeof v);
     return v;
 }
 
+// x, y, z and a zero lane.
 inline F4 Load3(const engine::Vector3& v) {
     return F4{v.x, v.y, v.z, 0};
 }
@@ -55,6 +57,7 @@ inline void StoreIndices(uint32_t* p, U4 v) {
     std::memcpy(p, &v, sizeof v);
 }
 
+// The unit vector, or zero for a vector shorter than MIN_LENGTH.
 inline engine::Vector3 Normalize(engine::Vector3 v) {
     float m = v.Magnitude();
     return m > MIN_LENGTH ? v / m : engine::Vector3{};

@@ -11,6 +11,7 @@ namespace trailtown {
 
 class CoinView : public BaseView {
 public:
+    // Wiring.
     engine::Ref<engine::ui::Text> coinCountTxt;
     engine::Ref<engine::ui::Text> lifeCountTxt;
     engine::Ref<engine::ui::Text> lifeFulltxt;
@@ -26,15 +27,24 @@ public:
     engine::Ref<engine::ui::Button> increaseMaxBtn;
     engine::Ref<engine::ui::Button> resetBtn;
 
+    // Listens to the lives manager's events and wires the lives button and the debug buttons.
     void Awake() override;
+    // Shows the stored coins at once and the rest one real second later.
     void Start() override;
+    // The key C spends a life (debug).
     void Update() override;
+    // Stops listening.
     void OnDestroy() override;
+    // Shows "full" or the counter and the coin count.
     void InitView() override;
 
+    // Writes the game controller's coin count.
     void UpdateCoinTxt();
+    // The lives manager's OnLivesChanged: the count, "full" and the refill popup follow it.
     void OnLivesChanged();
+    // The lives manager's OnRecoveryTimeChanged: both countdown texts follow it.
     void OnTimeToNextLifeChanged();
+    // The debug controls, each the lives manager's call of the same name.
     void OnButtonConsumePressed();
     void OnButtonGiveOnePressed();
     void OnButtonFillPressed();

@@ -10,11 +10,14 @@ namespace trailtown {
 
 class GaugeNeedle : public engine::Component {
 public:
+    // Tunables.
     engine::Vector2 turningPoint{0, 0};  // in the parent's units, like anchoredPosition
     float radius = 100;
 
+    // Placed at start and after every frame's tweens have turned it.
     void Start() override { Place(); }
     void LateUpdate() override { Place(); }
+    // Moves the marker to where the tip of a needle at its current angle would be.
     void Place();
 
     static void Reflect(engine::Reflector<GaugeNeedle>& r) {

@@ -13,9 +13,12 @@ public:
     engine::Ref<engine::ui::Button> openButton;
     engine::Ref<engine::ui::Button> closeButton;
 
+    // Wires the two buttons.
     void Start() override;
 
+    // The cog: opens the panel through the game controller.
     void Open();
+    // The close button: a click and the panel shut.
     void Close();
 
     static void Reflect(engine::Reflector<SettingButton>& r);

@@ -1,7 +1,7 @@
 // --autoplay with the ad simulator's real presenter: the bot waits out a full-screen ad, touches
 // nothing under it, and closes it with the X once the X shows, as a player would.
 #include "app/AutoPlayGlue.h"
-#include "tests/platform/AdOverlayTestSupport.h"
+#include "tests/platform/adoverlay/AdOverlayTestSupport.h"
 
 namespace adoverlaytest {
 namespace {

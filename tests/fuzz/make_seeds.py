@@ -106,7 +106,7 @@ def scenes():
         part = {"objects": game["objects"][:count]}
         write("scene_fuzz", f"content-GamePlay-{count}", json.dumps(part, indent=1))
     from_tests("scene_fuzz", ["tests/engine/core/SceneTest.cpp", "tests/engine/ui/SceneFileTest.cpp",
-                              "tests/game/BadDataTest.cpp"], looks_json)
+                              "tests/game/flow/BadDataTest.cpp"], looks_json)
 
 
 def materials():
@@ -124,24 +124,24 @@ def app_settings():
     for n, app in enumerate(apps["apps"]):
         write("app_settings_json_fuzz", f"server-{n}", json.dumps({"data": app["data"]}))
     write("app_settings_json_fuzz", "server-null", '{"data": null}')
-    from_tests("app_settings_json_fuzz", ["tests/sdk/AppSettingsJsonTest.cpp",
-                                          "tests/sdk/RemoteSettingsTest.cpp"], looks_json)
+    from_tests("app_settings_json_fuzz", ["tests/sdk/core/AppSettingsJsonTest.cpp",
+                                          "tests/sdk/ads/RemoteSettingsTest.cpp"], looks_json)
 
 
 def halcyra():
     write("halcyra_settings_fuzz", "content", (ROOT / "content/resources/HalcyraSettings.json").read_text())
-    from_tests("halcyra_settings_fuzz", ["tests/sdk/HalcyraSettingsTest.cpp"], looks_json)
+    from_tests("halcyra_settings_fuzz", ["tests/sdk/core/HalcyraSettingsTest.cpp"], looks_json)
 
 
 def simulator():
     write("ad_simulator_config_fuzz", "content",
           (ROOT / "content/resources/AdNetworkSimulator.json").read_text())
-    from_tests("ad_simulator_config_fuzz", ["tests/platform/MediationSimulatorTest.cpp"], looks_json)
+    from_tests("ad_simulator_config_fuzz", ["tests/platform/mediation/MediationSimulatorTest.cpp"], looks_json)
 
 
 def preferences():
-    from_tests("preferences_xml_fuzz", ["tests/platform/PreferencesXmlTest.cpp",
-                                        "tests/platform/SharedPreferencesTest.cpp"], lambda t: "<" in t)
+    from_tests("preferences_xml_fuzz", ["tests/platform/android/PreferencesXmlTest.cpp",
+                                        "tests/platform/android/SharedPreferencesTest.cpp"], lambda t: "<" in t)
 
 
 def recordings():

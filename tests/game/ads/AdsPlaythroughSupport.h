@@ -23,7 +23,7 @@
 #include "sdk/core/HalcyraConstants.h"
 #include "sdk/core/HalcyraSettings.h"
 #include "sdk/core/SingularAdDataSender.h"
-#include "tests/game/EconomyTestSupport.h"
+#include "tests/game/support/EconomyTestSupport.h"
 
 namespace adstest {
 

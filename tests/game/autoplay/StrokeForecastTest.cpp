@@ -3,12 +3,12 @@
 // forecast has meeting really meet (while the plan it picks wins).
 #include <cmath>
 
-#include "../GameTestSupport.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/autoplay/BoardReader.h"
 #include "game/autoplay/LevelSolver.h"
 #include "game/autoplay/PointerScript.h"
 #include "game/trail/Trail.h"
+#include "tests/game/support/GameTestSupport.h"
 
 using namespace gametest;
 using namespace trailtown::autoplay;

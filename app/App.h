@@ -27,7 +27,8 @@ public:
     // device (a window or offscreen), renderer and audio. False when something cannot be built (ExitCode()).
     bool Wire();
     // One frame: window events, input (the player's, a replay's or the bot's), the world's step with its
-    // draw and present. False when the run is over; the world was not stepped then. Never sleeps.
+    // draw and present. False when the run is over; the world was not stepped then. No pacing: the host
+    // chooses when the next frame comes.
     bool Step();
     // The desktop's host: Step until it says stop, paced to the target frame rate in a window and in
     // headless runs without a bound.

@@ -1,4 +1,4 @@
-// The program around the engine: set-up from the command line, the frame loop, shut-down.
+// The desktop program: the App's phases in order, with the desktop's own frame loop.
 #pragma once
 
 #include "app/CommandLine.h"

@@ -89,6 +89,7 @@ public:
 
 private:
     friend struct PrefsRowCodec;
+    friend class PrefsSaver;
     struct Entry {
         PrefType type = PrefType::Int;
         std::int32_t i = 0;

@@ -636,139 +636,170 @@ void PrefsStore::DeleteAll() {
     clearAll_ = true;
 }
 
-SaveResult PrefsStore::Save() {
-    if (!HasPendingChanges()) return Finish({});
-    const std::string where = "prefs: cannot save to " + Quote(path_) + ": ";
-    if (path_.empty()) return Finish({false, "prefs: cannot save: no file (Open() a path first)"});
+// One Save(), phase by phase: the folder, a checked (or fresh) file, the transaction, the rows. A
+// corrupt file is moved aside and everything in memory goes to a fresh one.
+class PrefsSaver {
+public:
+    explicit PrefsSaver(PrefsStore& store)
+        : store_(store), where_("prefs: cannot save to " + Quote(store.path_) + ": ") {}
 
-    fs::path parent = fs::path(path_).parent_path();
-    if (!parent.empty()) {
-        std::error_code ec;
-        fs::create_directories(parent, ec);
-        if (ec) {
-            std::string msg =
-                where + "cannot create directory " + Quote(parent.string()) + ": " + ec.message();
+    SaveResult Save() {
+        if (std::string msg; !MakeFolder(&msg)) {
             Log::Warning(msg);
-            return Finish({false, msg});
+            return {false, msg};
         }
+        // A file can pass the check and still show its damage only when written: then once more, on a fresh
+        // file.
+        for (int attempt = 0;; ++attempt) {
+            Db db;
+            if (Status s = OpenChecked(db); !s.ok()) return Fail(s);
+            sqlite3* h = db.handle;
+            if (Status s = Begin(h); !s.ok()) return Fail(s);
+            Status s = Write(h);
+            if (s.ok()) break;
+            if (!sqlite3_get_autocommit(h)) sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
+            if (s.kind != Status::Corrupt || attempt > 0) return Fail(s);
+            db.Close();
+            if (!MoveCorruptAside(s)) return Fail({Status::Corrupt, notice_});
+        }
+        store_.dirty_.clear();
+        store_.deleted_.clear();
+        store_.clearAll_ = false;
+        return {true, notice_};
     }
 
-    auto fail = [&](const Status& s) {
-        std::string msg = where + s.message;
-        Log::Warning(msg);
-        return Finish({false, msg});
-    };
+private:
+    const std::string& Path() const { return store_.path_; }
 
-    std::string notice;
-    // Moves the corrupt file aside; everything in memory then goes to the fresh one, even if this save fails.
-    auto moveAside = [&](const Status& s) -> bool {
-        std::string movedTo;
-        std::string moveError;
-        std::string what = Quote(path_) + " is corrupt or not a prefs store (" + s.message + ")";
-        if (!MoveAside(path_, &movedTo, &moveError)) {
-            notice = what + " and could not be moved aside (" + moveError + "); not overwriting it";
-            return false;
-        }
-        for (const auto& [key, entry] : values_)
-            dirty_.insert(key);
-        deleted_.clear();
-        clearAll_ = false;
-        notice = "prefs: " + what + "; moved it aside to " + Quote(movedTo) + " and wrote a fresh file";
-        Log::Warning(notice);
-        return true;
-    };
-    // A file can pass the check and still show its damage only when written: then once more, on a fresh file.
-    for (int attempt = 0;; ++attempt) {
-        Db db;
+    SaveResult Fail(const Status& s) {
+        std::string msg = where_ + s.message;
+        Log::Warning(msg);
+        return {false, msg};
+    }
+
+    bool MakeFolder(std::string* error) {
+        fs::path parent = fs::path(Path()).parent_path();
+        if (parent.empty()) return true;
+        std::error_code ec;
+        fs::create_directories(parent, ec);
+        if (!ec) return true;
+        *error = where_ + "cannot create directory " + Quote(parent.string()) + ": " + ec.message();
+        return false;
+    }
+
+    // The file as it is when it passes the check, else (missing, or corrupt and moved aside) a new one.
+    Status OpenChecked(Db& db) {
         std::string error;
-        FileState state = Probe(path_, &error);
-        if (state == FileState::Error) return fail({Status::Failed, error});
+        FileState state = Probe(Path(), &error);
+        if (state == FileState::Error) return {Status::Failed, error};
         if (state == FileState::Present) {
             bool hasTable = false;
-            Status s = OpenDb(path_, false, db);
-            if (s.ok()) s = CheckFile(db.handle, path_, &hasTable);
-            if (s.kind == Status::Failed) return fail(s);
+            Status s = OpenDb(Path(), false, db);
+            if (s.ok()) s = CheckFile(db.handle, Path(), &hasTable);
+            if (s.kind == Status::Failed) return s;
             if (s.kind == Status::Corrupt) {
                 db.Close();
-                if (!moveAside(s)) return fail({Status::Corrupt, notice});
+                if (!MoveCorruptAside(s)) return {Status::Corrupt, notice_};
             }
         }
-        if (!db) {
-            Status s = OpenDb(path_, true, db);
-            if (!s.ok()) return fail(s);
-        }
-        sqlite3* h = db.handle;
+        if (!db) return OpenDb(Path(), true, db);
+        return {};
+    }
 
-        // Rollback journal + synchronous=FULL: a committed save is on disk, a torn one undone on next open.
+    // Rollback journal + synchronous=FULL: a committed save is on disk, a torn one undone on next open.
+    static Status Begin(sqlite3* h) {
         sqlite3_exec(h, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
         Status s = Exec(h, "PRAGMA synchronous=FULL");
         if (s.ok()) s = Exec(h, "BEGIN IMMEDIATE");
-        if (!s.ok()) return fail(s);
-
-        auto write = [&]() -> Status {
-            bool hasTable = false;
-            {
-                Stmt stmt;
-                Status st = Prepare(h, "SELECT 1 FROM sqlite_master WHERE name = 'prefs'", stmt);
-                if (!st.ok()) return st;
-                int rc = sqlite3_step(stmt.handle);
-                if (rc == SQLITE_ROW)
-                    hasTable = true;
-                else if (rc != SQLITE_DONE)
-                    return ContentStatus(h, "reading the schema");
-            }
-            if (!hasTable) {
-                Status st = Exec(h, CREATE_TABLE);
-                if (st.ok()) st = Exec(h, ("PRAGMA user_version=" + std::to_string(SCHEMA_VERSION)).c_str());
-                if (st.ok()) st = Exec(h, (std::string("PRAGMA application_id=") + APPLICATION_ID).c_str());
-                if (!st.ok()) return st;
-            }
-            if (clearAll_) {
-                Status st = Exec(h, DELETE_ALL);
-                if (!st.ok()) return st;
-            }
-            if (!deleted_.empty()) {
-                Stmt del;
-                Status st = Prepare(h, DELETE_ONE, del);
-                if (!st.ok()) return st;
-                for (const std::string& key : deleted_) {
-                    sqlite3_reset(del.handle);
-                    int rc = sqlite3_bind_text(del.handle, 1, key.data(), static_cast<int>(key.size()),
-                                               SQLITE_STATIC);
-                    if (rc == SQLITE_OK) rc = sqlite3_step(del.handle);
-                    if (rc != SQLITE_DONE) return ContentStatus(h, "deleting");
-                }
-            }
-            if (!dirty_.empty()) {
-                Stmt up;
-                Status st = Prepare(h, UPSERT, up);
-                if (!st.ok()) return st;
-                for (const std::string& key : dirty_) {
-                    auto it = values_.find(key);
-                    if (it == values_.end()) continue;
-                    sqlite3_reset(up.handle);
-                    int rc = PrefsRowCodec::Bind(up.handle, key, it->second);
-                    if (rc == SQLITE_OK) rc = sqlite3_step(up.handle);
-                    if (rc != SQLITE_DONE) return ContentStatus(h, "writing");
-                }
-            }
-            return Exec(h, "COMMIT");
-        };
-
-        s = write();
-        if (!s.ok()) {
-            if (!sqlite3_get_autocommit(h)) sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
-            if (s.kind != Status::Corrupt || attempt > 0) return fail(s);
-            db.Close();
-            if (!moveAside(s)) return fail({Status::Corrupt, notice});
-            continue;
-        }
-        break;
+        return s;
     }
-    dirty_.clear();
-    deleted_.clear();
-    clearAll_ = false;
-    return Finish({true, notice});
+
+    Status Write(sqlite3* h) {
+        Status s = MakeTable(h);
+        if (s.ok() && store_.clearAll_) s = Exec(h, DELETE_ALL);
+        if (s.ok()) s = DeleteRows(h);
+        if (s.ok()) s = WriteRows(h);
+        if (!s.ok()) return s;
+        return Exec(h, "COMMIT");
+    }
+
+    static Status MakeTable(sqlite3* h) {
+        bool hasTable = false;
+        {
+            Stmt stmt;
+            Status st = Prepare(h, "SELECT 1 FROM sqlite_master WHERE name = 'prefs'", stmt);
+            if (!st.ok()) return st;
+            int rc = sqlite3_step(stmt.handle);
+            if (rc == SQLITE_ROW)
+                hasTable = true;
+            else if (rc != SQLITE_DONE)
+                return ContentStatus(h, "reading the schema");
+        }
+        if (hasTable) return {};
+        Status st = Exec(h, CREATE_TABLE);
+        if (st.ok()) st = Exec(h, ("PRAGMA user_version=" + std::to_string(SCHEMA_VERSION)).c_str());
+        if (st.ok()) st = Exec(h, (std::string("PRAGMA application_id=") + APPLICATION_ID).c_str());
+        return st;
+    }
+
+    Status DeleteRows(sqlite3* h) {
+        if (store_.deleted_.empty()) return {};
+        Stmt del;
+        Status st = Prepare(h, DELETE_ONE, del);
+        if (!st.ok()) return st;
+        for (const std::string& key : store_.deleted_) {
+            sqlite3_reset(del.handle);
+            int rc =
+                sqlite3_bind_text(del.handle, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+            if (rc == SQLITE_OK) rc = sqlite3_step(del.handle);
+            if (rc != SQLITE_DONE) return ContentStatus(h, "deleting");
+        }
+        return {};
+    }
+
+    Status WriteRows(sqlite3* h) {
+        if (store_.dirty_.empty()) return {};
+        Stmt up;
+        Status st = Prepare(h, UPSERT, up);
+        if (!st.ok()) return st;
+        for (const std::string& key : store_.dirty_) {
+            auto it = store_.values_.find(key);
+            if (it == store_.values_.end()) continue;
+            sqlite3_reset(up.handle);
+            int rc = PrefsRowCodec::Bind(up.handle, key, it->second);
+            if (rc == SQLITE_OK) rc = sqlite3_step(up.handle);
+            if (rc != SQLITE_DONE) return ContentStatus(h, "writing");
+        }
+        return {};
+    }
+
+    // Everything in memory then goes to the fresh file, even if this save fails.
+    bool MoveCorruptAside(const Status& s) {
+        std::string movedTo;
+        std::string moveError;
+        std::string what = Quote(Path()) + " is corrupt or not a prefs store (" + s.message + ")";
+        if (!MoveAside(Path(), &movedTo, &moveError)) {
+            notice_ = what + " and could not be moved aside (" + moveError + "); not overwriting it";
+            return false;
+        }
+        for (const auto& [key, entry] : store_.values_)
+            store_.dirty_.insert(key);
+        store_.deleted_.clear();
+        store_.clearAll_ = false;
+        notice_ = "prefs: " + what + "; moved it aside to " + Quote(movedTo) + " and wrote a fresh file";
+        Log::Warning(notice_);
+        return true;
+    }
+
+    PrefsStore& store_;
+    const std::string where_;
+    std::string notice_;  // a corrupt file moved aside, or why it could not be
+};
+
+SaveResult PrefsStore::Save() {
+    if (!HasPendingChanges()) return Finish({});
+    if (path_.empty()) return Finish({false, "prefs: cannot save: no file (Open() a path first)"});
+    return Finish(PrefsSaver(*this).Save());
 }
 
 }  // namespace engine

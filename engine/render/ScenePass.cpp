@@ -98,7 +98,17 @@ void ScenePass::AssignStates() {
 void ScenePass::Draw(const Matrix4x4& view, const Matrix4x4& projection, const Lighting& lighting,
                      uint32_t generation, RenderStats& stats) {
     if (!shaders_[0].program || draws_.empty()) return;
+    UploadResources(view, generation, stats);
+    AssignStates();
+    SortPasses();
+    UploadInstances();
+    SetFrameState(view, projection, lighting);
+    DrawPasses(stats);
+    draws_.clear();  // drops texture references until the next frame
+}
 
+// Meshes and textures that changed go to the GPU; a submission whose mesh cannot is skipped.
+void ScenePass::UploadResources(const Matrix4x4& view, uint32_t generation, RenderStats& stats) {
     valid_.clear();
     for (uint32_t i = 0; i < draws_.size(); ++i) {
         SceneDraw& d = draws_[i];
@@ -110,7 +120,9 @@ void ScenePass::Draw(const Matrix4x4& view, const Matrix4x4& projection, const L
         d.depth = view.MultiplyPoint3x4(d.centre).z;  // distance along the camera's forward
         valid_.push_back(i);
     }
-    AssignStates();
+}
+
+void ScenePass::SortPasses() {
     background_.clear();
     opaque_.clear();
     transparent_.clear();
@@ -136,8 +148,10 @@ void ScenePass::Draw(const Matrix4x4& view, const Matrix4x4& projection, const L
         const SceneDraw &x = draws_[a], &y = draws_[b];
         return x.sortOrder != y.sortOrder ? x.sortOrder < y.sortOrder : x.depth > y.depth;
     });
+}
 
-    // Every instance of the frame goes into one stream, in drawing order.
+// Every instance of the frame goes into one stream, in drawing order.
+void ScenePass::UploadInstances() {
     instances_.clear();
     for (const auto* list : {&background_, &opaque_, &transparent_})
         for (uint32_t i : *list)
@@ -148,7 +162,10 @@ void ScenePass::Draw(const Matrix4x4& view, const Matrix4x4& projection, const L
     instanceCapacity_ = std::max(instanceCapacity_, bytes);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances_.data());
+}
 
+// The camera and the light for every program, and the depth and culling state all passes share.
+void ScenePass::SetFrameState(const Matrix4x4& view, const Matrix4x4& projection, const Lighting& lighting) {
     const Matrix4x4 viewProjection = projection * view;
     const Vector3 toLight = (-lighting.direction).Normalized();
     for (const SceneShader& s : shaders_) {
@@ -163,79 +180,77 @@ void ScenePass::Draw(const Matrix4x4& view, const Matrix4x4& projection, const L
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glCullFace(GL_BACK);
+}
 
-    // Redundant state changes are skipped: runs mostly share programs, meshes and textures.
-    const SceneShader* program = nullptr;
-    GLuint boundArray = 0, boundTexture = 0;
-    int cull = -1, frontCw = -1;
-    float twoSidedOf[4] = {-1, -1, -1, -1};  // per program
-    size_t nextInstance = 0;
-    auto drawList = [&](const std::vector<uint32_t>& list) {
-        for (size_t run = 0; run < list.size();) {
-            const SceneDraw& d = draws_[list[run]];
-            size_t end = run + 1;
-            while (end < list.size() && draws_[list[end]].state == d.state)
-                ++end;
-            const auto count = static_cast<GLsizei>(end - run);
-
-            const Mesh::GpuState& gpu = d.mesh->Gpu();
-            const int variant = (d.texture ? 2 : 0) + (gpu.faceted ? 1 : 0);
-            if (&shaders_[variant] != program) {
-                program = &shaders_[variant];
-                glUseProgram(program->program);
-            }
-            float& twoSided = twoSidedOf[variant];
-            if (float t = d.twoSided ? 1.0f : 0.0f; t != twoSided) {
-                glUniform1f(program->twoSided, t);
-                twoSided = t;
-            }
-            if (int w = d.twoSided ? 0 : 1; w != cull) {
-                w ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
-                cull = w;
-            }
-            // A mirroring model matrix turns clockwise triangles anticlockwise on screen.
-            if (int w = d.mirrored ? 0 : 1; w != frontCw) {
-                glFrontFace(w ? GL_CW : GL_CCW);
-                frontCw = w;
-            }
-            if (gpu.vertexArray != boundArray) {
-                glBindVertexArray(gpu.vertexArray);
-                boundArray = gpu.vertexArray;
-            }
-            PointInstanceAttributes(nextInstance);
-            if (d.texture) {
-                if (GLuint tex = d.texture->Gpu().name; tex != boundTexture) {
-                    glBindTexture(GL_TEXTURE_2D, tex);
-                    boundTexture = tex;
-                }
-            }
-            glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(gpu.indexCount), GL_UNSIGNED_INT,
-                                    nullptr, count);
-            ++stats.drawCalls;
-            stats.instances += count;
-            stats.triangles += static_cast<int>(gpu.indexCount / 3) * count;
-            nextInstance += end - run;
-            run = end;
-        }
-    };
-
+void ScenePass::DrawPasses(RenderStats& stats) {
+    BoundState bound;
     glDisable(GL_BLEND);
     if (!background_.empty()) {
         glDisable(GL_DEPTH_TEST);
         glDepthMask(GL_FALSE);
-        drawList(background_);
+        DrawList(background_, bound, stats);
         glEnable(GL_DEPTH_TEST);
     }
     glDepthMask(GL_TRUE);
-    drawList(opaque_);
+    DrawList(opaque_, bound, stats);
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    drawList(transparent_);
+    DrawList(transparent_, bound, stats);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
-    draws_.clear();  // drops texture references until the next frame
+}
+
+// One call per run of neighbours that share a state; redundant state changes are skipped: runs mostly
+// share programs, meshes and textures.
+void ScenePass::DrawList(const std::vector<uint32_t>& list, BoundState& bound, RenderStats& stats) {
+    for (size_t run = 0; run < list.size();) {
+        const SceneDraw& d = draws_[list[run]];
+        size_t end = run + 1;
+        while (end < list.size() && draws_[list[end]].state == d.state)
+            ++end;
+        const auto count = static_cast<GLsizei>(end - run);
+
+        const Mesh::GpuState& gpu = d.mesh->Gpu();
+        const int variant = (d.texture ? 2 : 0) + (gpu.faceted ? 1 : 0);
+        if (&shaders_[variant] != bound.program) {
+            bound.program = &shaders_[variant];
+            glUseProgram(bound.program->program);
+        }
+        float& twoSided = bound.twoSidedOf[variant];
+        if (float t = d.twoSided ? 1.0f : 0.0f; t != twoSided) {
+            glUniform1f(bound.program->twoSided, t);
+            twoSided = t;
+        }
+        if (int w = d.twoSided ? 0 : 1; w != bound.cull) {
+            w ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
+            bound.cull = w;
+        }
+        // A mirroring model matrix turns clockwise triangles anticlockwise on screen.
+        if (int w = d.mirrored ? 0 : 1; w != bound.frontCw) {
+            glFrontFace(w ? GL_CW : GL_CCW);
+            bound.frontCw = w;
+        }
+        if (gpu.vertexArray != bound.vertexArray) {
+            glBindVertexArray(gpu.vertexArray);
+            bound.vertexArray = gpu.vertexArray;
+        }
+        PointInstanceAttributes(bound.nextInstance);
+        if (d.texture) {
+            if (GLuint tex = d.texture->Gpu().name; tex != bound.texture) {
+                glBindTexture(GL_TEXTURE_2D, tex);
+                bound.texture = tex;
+            }
+        }
+        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(gpu.indexCount), GL_UNSIGNED_INT, nullptr,
+                                count);
+        ++stats.drawCalls;
+        stats.instances += count;
+        stats.triangles += static_cast<int>(gpu.indexCount / 3) * count;
+        bound.nextInstance += end - run;
+        run = end;
+    }
 }
 
 }  // namespace engine::render_internal

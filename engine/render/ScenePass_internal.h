@@ -43,7 +43,22 @@ private:
         float depth;
         uint32_t state;  // the first submission drawn with the same mesh and state
     };
+    // What the GL holds so far in a frame's passes, so that a draw changes only what differs.
+    struct BoundState {
+        const SceneShader* program = nullptr;
+        GLuint vertexArray = 0, texture = 0;
+        int cull = -1, frontCw = -1;
+        float twoSidedOf[4] = {-1, -1, -1, -1};  // per program
+        size_t nextInstance = 0;                 // the first instance of the next call, in the stream
+    };
+    // Draw's phases, in order.
+    void UploadResources(const Matrix4x4& view, uint32_t generation, RenderStats& stats);
     void AssignStates();
+    void SortPasses();
+    void UploadInstances();
+    void SetFrameState(const Matrix4x4& view, const Matrix4x4& projection, const Lighting& lighting);
+    void DrawPasses(RenderStats& stats);
+    void DrawList(const std::vector<uint32_t>& list, BoundState& bound, RenderStats& stats);
 
     // Index: 2 if textured, plus 1 if the mesh is faceted.
     SceneShader shaders_[4];

@@ -1,0 +1,56 @@
+// The program around the engine, as phases a host drives: Configure reads the command line into what
+// to build, Wire builds it, Step runs one frame, Shutdown ends the run. Run is the desktop's host: it
+// calls Step with its own pacing; a browser would call Step once per animation frame instead.
+#pragma once
+
+#include <memory>
+
+#include "app/CommandLine.h"
+
+namespace engine {
+struct InputFrame;
+}
+
+namespace trailtown {
+
+class App {
+public:
+    explicit App(Options options);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // The log file, headless or not, the data folder, the random seed, the replay and the ad settings.
+    // False when one of them cannot be used; ExitCode() then says how to exit.
+    bool Configure();
+    // After Configure: types, world, SDK vendors, ad overlay, bot, links and the first scene, then the
+    // device (a window or offscreen), renderer and audio. False when something cannot be built (ExitCode()).
+    bool Wire();
+    // One frame: window events, input (the player's, a replay's or the bot's), the world's step with its
+    // draw and present. False when the run is over; the world was not stepped then. No pacing: the host
+    // chooses when the next frame comes.
+    bool Step();
+    // The desktop's host: Step until it says stop, paced to the target frame rate in a window and in
+    // headless runs without a bound.
+    void Run();
+    // After the last Step: quit events, the screenshot, the input recording and the saved progress.
+    // Returns the process exit code.
+    int Shutdown();
+    // The exit code of a failed Configure() or Wire().
+    int ExitCode() const { return exitCode_; }
+
+private:
+    struct State;
+    bool WireWorld();
+    void WireDevices();
+    // False when the run ends before the world steps (a closed window, the end of the replay).
+    bool ReadInput(engine::InputFrame& input);
+    void DrawFrame();
+    void Pace();
+
+    Options options_;
+    int exitCode_ = 0;
+    std::unique_ptr<State> s_;
+};
+
+}  // namespace trailtown

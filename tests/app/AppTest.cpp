@@ -1,0 +1,114 @@
+// The App driven phase by phase as a host without a loop of its own would (a browser calls Step once
+// per animation frame): the run stops on the frame its bound says, stays stopped, and the phases that
+// cannot go on say so with the program's exit code. Each case runs in a process of its own: the game
+// keeps process-wide state (types, the SDK, the saved progress).
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "engine/input/InputRecording.h"
+#include "tests/TestName.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int REPLAY_FRAMES = 4;
+
+struct Case {
+    const char* name;
+    std::vector<std::string> args;  // "@replay": a replay of REPLAY_FRAMES idle frames
+    const char* outcome;            // what the host saw, as HostRun prints it
+};
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// Runs the phases as a host would and prints what each said; Step is called once more after the run
+// is over, and before Wire, where it must not step anything either.
+void HostRun(const trailtown::Options& options) {
+    int configured = 0, wired = 0, steps = 0, early = 0, again = 0, code = 0;
+    {
+        trailtown::App app(options);
+        configured = app.Configure();
+        early = app.Step();
+        wired = configured && app.Wire();
+        if (wired) {
+            while (app.Step())
+                ++steps;
+            again = app.Step();
+            code = app.Shutdown();
+        } else {
+            code = app.ExitCode();
+        }
+    }
+    std::fprintf(stderr, "configure %d wire %d early %d steps %d again %d code %d\n", configured, wired,
+                 early, steps, again, code);
+    std::fflush(stderr);
+    std::_Exit(0);
+}
+
+class AppStepTest : public ::testing::TestWithParam<Case> {
+protected:
+    void SetUp() override {
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        dir_ = fs::temp_directory_path() /
+               ("trailtown-app-" + testsupport::TestFileName() + "-" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string Replay() {
+        engine::InputRecording r;
+        engine::InputFrame idle;
+        idle.deltaTime = 1.0f / 60.0f;
+        r.frames.assign(REPLAY_FRAMES, idle);
+        std::string path = (dir_ / "replay.txt").string(), error;
+        EXPECT_TRUE(r.Save(path, &error)) << error;
+        return path;
+    }
+
+    fs::path dir_;
+};
+
+TEST_P(AppStepTest, StopsWhereTheRunEnds) {
+    std::vector<std::string> args = GetParam().args;
+    for (std::string& a : args)
+        if (a == "@replay") a = Replay();
+    args.insert(args.end(), {"--headless", "--seed", "1", "--data-dir", (dir_ / "data").string(),
+                             "--log-file", (dir_ / "log.txt").string()});
+    trailtown::ParseResult parsed = trailtown::ParseCommandLine(args);
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_EXIT(HostRun(*parsed.options), ::testing::ExitedWithCode(0), GetParam().outcome);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AppStepTest,
+    ::testing::Values(
+        Case{"FrameBound", {"--frames", "3"}, "configure 1 wire 1 early 0 steps 3 again 0 code 0"},
+        Case{"GameTimeBound", {"--seconds", "0.055"}, "configure 1 wire 1 early 0 steps 4 again 0 code 0"},
+        Case{"ReplayEnd", {"--replay", "@replay"}, "configure 1 wire 1 early 0 steps 4 again 0 code 0"},
+        Case{"ReplayAndShorterBound",
+             {"--replay", "@replay", "--frames", "2"},
+             "configure 1 wire 1 early 0 steps 2 again 0 code 0"},
+        // The bot's run ends when it has played its levels; its exit code is Shutdown's.
+        Case{"BotFinishes",
+             {"--autoplay", "--levels", "1-1"},
+             "configure 1 wire 1 early 0 steps [1-9][0-9]* again 0 code 0"},
+        Case{"BadReplay",
+             {"--replay", "/nonexistent/replay.txt"},
+             "configure 0 wire 0 early 0 steps 0 again 0 code 2"},
+        Case{"BadAdConfig",
+             {"--ad-config", "/nonexistent/ads.json"},
+             "configure 0 wire 0 early 0 steps 0 again 0 code 2"}),
+    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -7,9 +7,10 @@
 namespace engine::render_internal {
 namespace {
 
-GLuint Compile(const char* name, GLenum type, const char* source) {
+GLuint Compile(const std::string& name, GLenum type, const std::string& source) {
     GLuint shader = glCreateShader(type);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* parts[] = {ShaderPrelude(BuildGlslDialect()), source.c_str()};
+    glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -26,9 +27,10 @@ GLuint Compile(const char* name, GLenum type, const char* source) {
 
 }  // namespace
 
-GLuint CompileProgram(const char* name, const char* vertexSource, const char* fragmentSource) {
-    GLuint vs = Compile(name, GL_VERTEX_SHADER, vertexSource);
-    GLuint fs = Compile(name, GL_FRAGMENT_SHADER, fragmentSource);
+GLuint CompileProgram(const ShaderSource& source) {
+    const std::string& name = source.name;
+    GLuint vs = Compile(name, GL_VERTEX_SHADER, source.vertex);
+    GLuint fs = Compile(name, GL_FRAGMENT_SHADER, source.fragment);
     if (!vs || !fs) {
         if (vs) glDeleteShader(vs);
         if (fs) glDeleteShader(fs);

@@ -3,9 +3,12 @@
 
 #include <epoxy/gl.h>
 
+#include "engine/render/ShaderPrelude_internal.h"
+
 namespace engine::render_internal {
 
-// Compiles and links; logs the driver's message and returns 0 on failure.
-GLuint CompileProgram(const char* name, const char* vertexSource, const char* fragmentSource);
+// Compiles both stages after this build's prelude and links; logs the driver's message and returns 0
+// on failure.
+GLuint CompileProgram(const ShaderSource& source);
 
 }  // namespace engine::render_internal

@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 #include <epoxy/gl.h>
 
+#include <cstddef>
 #include <cstdlib>
 
 #include "engine/core/Application.h"
@@ -44,6 +45,17 @@ void PinSoftwareGlDriver() {
     }
 }
 
+// Shaders compile as the context's language (ShaderPrelude_internal.h), so the two are chosen together.
+#if TRAILTOWN_GLES
+constexpr bool GLES = true;
+constexpr int MIN_VERSION = 30;
+constexpr const char* CONTEXT_NAME = "OpenGL ES 3.0";
+#else
+constexpr bool GLES = false;
+constexpr int MIN_VERSION = 33;
+constexpr const char* CONTEXT_NAME = "OpenGL 3.3 core";
+#endif
+
 bool HasEnv(const char* name) {
     const char* v = std::getenv(name);
     return v && *v;
@@ -63,9 +75,10 @@ bool GraphicsDevice::Impl::Open() {
     }
     videoStarted = true;
 
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                        GLES ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, GLES ? 0 : 3);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
@@ -105,13 +118,18 @@ bool GraphicsDevice::Impl::Open() {
     }
     context = SDL_GL_CreateContext(window);
     if (!context) {
-        Log::Error(std::string("GraphicsDevice: cannot create an OpenGL 3.3 core context (") +
+        Log::Error(std::string("GraphicsDevice: cannot create an ") + CONTEXT_NAME + " context (" +
                    SDL_GetError() + "); running headless");
         return false;
     }
-    if (epoxy_gl_version() < 33) {
-        Log::Error("GraphicsDevice: OpenGL " + std::to_string(epoxy_gl_version()) +
-                   " is older than 3.3; running headless");
+    if (GLES && epoxy_is_desktop_gl()) {
+        Log::Error("GraphicsDevice: the driver gave desktop OpenGL for OpenGL ES; running headless");
+        return false;
+    }
+    if (epoxy_gl_version() < MIN_VERSION) {
+        Log::Error(std::string("GraphicsDevice: ") + (GLES ? "OpenGL ES " : "OpenGL ") +
+                   std::to_string(epoxy_gl_version()) + " is older than " + (GLES ? "3.0" : "3.3") +
+                   "; running headless");
         return false;
     }
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);  // refusal is fine: the app caps the frame rate
@@ -240,10 +258,17 @@ void GraphicsDevice::Present() {
 bool GraphicsDevice::ReadPixels(Image& out) const {
     if (IsHeadless()) return false;
     const int w = Width(), h = Height();
-    out = Image(w, h, 3);
+    out = Image(w, h, 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadBuffer(impl_->framebuffer ? GL_COLOR_ATTACHMENT0 : GL_BACK);
-    glReadPixels(0, 0, w, h, GL_RGB, GL_UNSIGNED_BYTE, out.pixels.data());
+    // RGBA is the one layout OpenGL ES must read back; the alpha is dropped here.
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, out.pixels.data());
+    const size_t count = static_cast<size_t>(w) * h;
+    for (size_t i = 0; i < count; ++i)
+        for (size_t c = 0; c < 3; ++c)
+            out.pixels[i * 3 + c] = out.pixels[i * 4 + c];
+    out.pixels.resize(count * 3);
+    out.channels = 3;
     out.FlipVertically();  // GL's first row is the bottom
     return glGetError() == GL_NO_ERROR;
 }

@@ -1,4 +1,5 @@
-// The window and its OpenGL 3.3 core context (SDL2 + libepoxy), or nothing at all in headless mode.
+// The window and its OpenGL 3.3 core context, or OpenGL ES 3.0 with TRAILTOWN_GLES (SDL2 + libepoxy), or
+// nothing at all in headless mode.
 // With no display (no DISPLAY or WAYLAND_DISPLAY and no SDL_VIDEODRIVER chosen) it uses SDL's
 // offscreen driver, so rendering and screenshots work on CI. If the window or context cannot be made
 // it logs an error and runs headless: the game's simulation goes on without a picture.

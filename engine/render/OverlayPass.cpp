@@ -92,12 +92,15 @@ uint8_t ToByte(float v) {
 
 }  // namespace
 
+ShaderSource OverlayPass::Source(int index) {
+    return {NAMES[index], std::string(DEFINES[index]) + VERTEX_SHADER,
+            std::string(DEFINES[index]) + FRAGMENT_SHADER};
+}
+
 bool OverlayPass::Init() {
-    for (int k = 0; k < KIND_COUNT; ++k) {
-        const std::string header = std::string("#version 330 core\n") + DEFINES[k];
+    for (int k = 0; k < PROGRAM_COUNT; ++k) {
         Program& p = programs_[k];
-        p.name =
-            CompileProgram(NAMES[k], (header + VERTEX_SHADER).c_str(), (header + FRAGMENT_SHADER).c_str());
+        p.name = CompileProgram(Source(k));
         if (!p.name) return false;
         p.viewport = glGetUniformLocation(p.name, "uViewport");
         p.texture = glGetUniformLocation(p.name, "uTexture");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/render/RenderTypes.h"
+#include "engine/render/ShaderPrelude_internal.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -20,6 +21,10 @@ namespace engine::render_internal {
 
 class OverlayPass {
 public:
+    static constexpr int PROGRAM_COUNT = 3;
+    // The text of program `index` (0 .. PROGRAM_COUNT - 1), as Init compiles it.
+    static ShaderSource Source(int index);
+
     bool Init();
     void Release();
     void Begin();
@@ -35,7 +40,6 @@ private:
         float shape[4];  // half width, half height, corner radius, softness
     };
     enum class Kind { Shape, TexturedShape, Image };  // the program's index
-    static constexpr int KIND_COUNT = 3;
     struct Run {
         std::shared_ptr<Texture> texture;
         Kind kind;
@@ -47,7 +51,7 @@ private:
         GLint viewport = -1, texture = -1;
     };
 
-    Program programs_[KIND_COUNT];
+    Program programs_[PROGRAM_COUNT];
     GLuint vertexArray_ = 0;
     GLuint vertexBuffer_ = 0;
     size_t capacity_ = 0;

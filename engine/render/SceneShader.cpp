@@ -68,13 +68,15 @@ void main() {
 
 }  // namespace
 
+ShaderSource SceneShaderSource(bool textured, bool faceted) {
+    const std::string defines = std::string(textured ? "#define TEXTURED 1\n" : "") +
+                                (faceted ? "#define SHADE flat\n" : "#define SHADE\n");
+    return {std::string("scene") + (textured ? " textured" : "") + (faceted ? " faceted" : ""),
+            defines + VERTEX_SHADER, defines + FRAGMENT_SHADER};
+}
+
 bool SceneShader::Init(bool textured, bool faceted) {
-    const std::string header = std::string("#version 330 core\n") + (textured ? "#define TEXTURED 1\n" : "") +
-                               (faceted ? "#define SHADE flat\n" : "#define SHADE\n");
-    const std::string name =
-        std::string("scene") + (textured ? " textured" : "") + (faceted ? " faceted" : "");
-    program =
-        CompileProgram(name.c_str(), (header + VERTEX_SHADER).c_str(), (header + FRAGMENT_SHADER).c_str());
+    program = CompileProgram(SceneShaderSource(textured, faceted));
     if (!program) return false;
     auto loc = [this](const char* name) { return glGetUniformLocation(program, name); };
     viewProjection = loc("uViewProjection");

@@ -5,7 +5,12 @@
 
 #include <epoxy/gl.h>
 
+#include "engine/render/ShaderPrelude_internal.h"
+
 namespace engine::render_internal {
+
+// The variant's text, as Init compiles it.
+ShaderSource SceneShaderSource(bool textured, bool faceted);
 
 struct SceneShader {
     GLuint program = 0;

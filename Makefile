@@ -24,9 +24,11 @@ TSAN_ENV = TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 # The libFuzzer build: clang, the whole project under ASan and UBSan with coverage; only the targets are built.
 FUZZ_CMAKE = -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRAILTOWN_FUZZ=ON -DTRAILTOWN_BENCH=OFF
 # The build that links libcurl, FFmpeg, SDL_mixer and SDL_ttf instead of opening them when first used (as
-# the browser and iOS must): only the program is built, and only the runs that need nothing else.
+# the browser and iOS must): only the program is built, and only the runs that need nothing else. Between
+# them they play a video (the SDK's test scene), sound, text in a window and a settings fetch.
 LINKED_CMAKE = -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRAILTOWN_RUNTIME_LIBRARIES=OFF -DTRAILTOWN_BENCH=OFF
-LINKED_TESTS = trailtown_e2e_headless|trailtown_e2e_splash_startup|trailtown_e2e_start_libraries|trailtown_e2e_lives_restart
+LINKED_TESTS = trailtown_e2e_headless|trailtown_e2e_splash_startup|trailtown_e2e_start_libraries| \
+	trailtown_e2e_lives_restart|trailtown_e2e_window
 
 .PHONY: all setup configure build run test test-plain test-linked sanitize tsan fuzz-build fuzz-replay bench format \
 	clean fuzz
@@ -71,7 +73,7 @@ $(BUILD_LINKED)/build.ninja: | setup
 # The linked program's end-to-end runs, then two levels played by the bot (it exits 1 unless both are won).
 test-linked: setup $(BUILD_LINKED)/build.ninja
 	cmake --build $(BUILD_LINKED) -j $(JOBS) --target trailtown
-	cd $(BUILD_LINKED) && $(CTEST) -R '^($(LINKED_TESTS))$$'
+	cd $(BUILD_LINKED) && $(CTEST) -R '^($(subst $() ,,$(LINKED_TESTS)))$$'
 	rm -rf $(BUILD_LINKED)/autoplay $(BUILD_LINKED)/autoplay.log
 	$(BUILD_LINKED)/trailtown --headless --autoplay --levels 1-2 --seed 1 --data-dir $(BUILD_LINKED)/autoplay \
 		--log-file $(BUILD_LINKED)/autoplay.log

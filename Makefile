@@ -3,6 +3,7 @@ BUILD      ?= build
 BUILD_ASAN ?= build-asan
 BUILD_TSAN ?= build-tsan
 BUILD_FUZZ ?= build-fuzz
+BUILD_LINKED ?= build-linked
 JOBS       ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
@@ -22,8 +23,15 @@ ASAN_ENV = ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stack
 TSAN_ENV = TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 # The libFuzzer build: clang, the whole project under ASan and UBSan with coverage; only the targets are built.
 FUZZ_CMAKE = -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRAILTOWN_FUZZ=ON -DTRAILTOWN_BENCH=OFF
+# The build that links libcurl, FFmpeg, SDL_mixer and SDL_ttf instead of opening them when first used (as
+# the browser and iOS must): only the program is built, and only the runs that need nothing else. Between
+# them they play a video (the SDK's test scene), sound, text in a window and a settings fetch.
+LINKED_CMAKE = -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRAILTOWN_RUNTIME_LIBRARIES=OFF -DTRAILTOWN_BENCH=OFF
+LINKED_TESTS = trailtown_e2e_headless|trailtown_e2e_splash_startup|trailtown_e2e_start_libraries| \
+	trailtown_e2e_lives_restart|trailtown_e2e_window
 
-.PHONY: all setup configure build run test test-plain sanitize tsan fuzz-build fuzz-replay bench format clean fuzz
+.PHONY: all setup configure build run test test-plain test-linked sanitize tsan fuzz-build fuzz-replay bench format \
+	clean fuzz
 
 all: build
 
@@ -43,20 +51,33 @@ run: setup configure
 	cmake --build $(BUILD) -j $(JOBS) --target trailtown
 	@bash scripts/run.sh $(BUILD)/trailtown $(ARGS)
 
-# Every test three times: plain, under ASan+UBSan, and the threaded programs under TSan; then every fuzz
-# target once over its inputs. A failing stage does not stop the others; any failure fails the whole.
+# Every test three times: plain, under ASan+UBSan, and the threaded programs under TSan; then the program
+# with its libraries linked; then every fuzz target once over its inputs. A failing stage does not stop the
+# others; any failure fails the whole.
 test: setup
 	@failed=""; \
-	for stage in test-plain sanitize tsan fuzz-replay; do \
+	for stage in test-plain sanitize tsan test-linked fuzz-replay; do \
 		start=$$(date +%s); \
 		$(MAKE) --no-print-directory $$stage || failed="$$failed $$stage"; \
 		echo "make test: $$stage took $$(( $$(date +%s) - start )) s"; \
 	done; \
 	if [ -n "$$failed" ]; then echo "make test: FAILED:$$failed" >&2; exit 1; fi; \
-	echo "make test: all four stages passed"
+	echo "make test: all five stages passed"
 
 test-plain: build
 	cd $(BUILD) && $(CTEST)
+
+$(BUILD_LINKED)/build.ninja: | setup
+	cmake -S . -B $(BUILD_LINKED) $(LINKED_CMAKE) $(CMAKE_FLAGS)
+
+# The linked program's end-to-end runs, then two levels played by the bot (it exits 1 unless both are won).
+test-linked: setup $(BUILD_LINKED)/build.ninja
+	cmake --build $(BUILD_LINKED) -j $(JOBS) --target trailtown
+	cd $(BUILD_LINKED) && $(CTEST) -R '^($(subst $() ,,$(LINKED_TESTS)))$$'
+	rm -rf $(BUILD_LINKED)/autoplay $(BUILD_LINKED)/autoplay.log
+	$(BUILD_LINKED)/trailtown --headless --autoplay --levels 1-2 --seed 1 --data-dir $(BUILD_LINKED)/autoplay \
+		--log-file $(BUILD_LINKED)/autoplay.log
+	grep -q '^Autoplay: Level02 (level 2) won' $(BUILD_LINKED)/autoplay.log
 
 $(BUILD_ASAN)/build.ninja: | setup
 	cmake -S . -B $(BUILD_ASAN) $(ASAN_CMAKE) $(CMAKE_FLAGS)
@@ -93,4 +114,4 @@ format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_TSAN) $(BUILD_FUZZ)
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_TSAN) $(BUILD_FUZZ) $(BUILD_LINKED)

@@ -29,12 +29,21 @@ endif()
 
 # Libraries the program opens itself when first used (engine/core/SharedLibrary.h) rather than links: only
 # their headers, so they are not loaded at start. Their users keep a table of the functions they call.
+# With TRAILTOWN_RUNTIME_LIBRARIES off (targets with no dlopen: the browser, iOS) the same targets link the
+# libraries, and every file sees TRAILTOWN_LINKED_LIBRARIES: the tables take the linked functions.
+if(NOT TRAILTOWN_RUNTIME_LIBRARIES)
+  add_compile_definitions(TRAILTOWN_LINKED_LIBRARIES)
+endif()
 function(trailtown_headers_of name imported)
   if(NOT TARGET ${name})
     add_library(${name} INTERFACE)
-    target_include_directories(${name} SYSTEM INTERFACE
-                               $<TARGET_PROPERTY:${imported},INTERFACE_INCLUDE_DIRECTORIES>)
-    target_compile_definitions(${name} INTERFACE $<TARGET_PROPERTY:${imported},INTERFACE_COMPILE_DEFINITIONS>)
+    if(TRAILTOWN_RUNTIME_LIBRARIES)
+      target_include_directories(${name} SYSTEM INTERFACE
+                                 $<TARGET_PROPERTY:${imported},INTERFACE_INCLUDE_DIRECTORIES>)
+      target_compile_definitions(${name} INTERFACE $<TARGET_PROPERTY:${imported},INTERFACE_COMPILE_DEFINITIONS>)
+    else()
+      target_link_libraries(${name} INTERFACE ${imported})
+    endif()
   endif()
 endfunction()
 trailtown_headers_of(trailtown_curl_headers CURL::libcurl)

@@ -22,18 +22,18 @@ const Loaded& Load() {
         auto api = std::make_unique<MixerApi>();
         SymbolBinder bind;
         bind.Library(MIXER_LIBRARY)
-            .Bind(api->openAudioDevice, "Mix_OpenAudioDevice")
-            .Bind(api->querySpec, "Mix_QuerySpec")
-            .Bind(api->closeAudio, "Mix_CloseAudio")
-            .Bind(api->allocateChannels, "Mix_AllocateChannels")
-            .Bind(api->reserveChannels, "Mix_ReserveChannels")
-            .Bind(api->masterVolume, "Mix_MasterVolume")
-            .Bind(api->volume, "Mix_Volume")
-            .Bind(api->playChannel, "Mix_PlayChannel")
-            .Bind(api->haltChannel, "Mix_HaltChannel")
-            .Bind(api->playing, "Mix_Playing")
-            .Bind(api->loadWavRw, "Mix_LoadWAV_RW")
-            .Bind(api->freeChunk, "Mix_FreeChunk");
+            .Bind(api->openAudioDevice, TRAILTOWN_LIBRARY_FUNCTION(Mix_OpenAudioDevice))
+            .Bind(api->querySpec, TRAILTOWN_LIBRARY_FUNCTION(Mix_QuerySpec))
+            .Bind(api->closeAudio, TRAILTOWN_LIBRARY_FUNCTION(Mix_CloseAudio))
+            .Bind(api->allocateChannels, TRAILTOWN_LIBRARY_FUNCTION(Mix_AllocateChannels))
+            .Bind(api->reserveChannels, TRAILTOWN_LIBRARY_FUNCTION(Mix_ReserveChannels))
+            .Bind(api->masterVolume, TRAILTOWN_LIBRARY_FUNCTION(Mix_MasterVolume))
+            .Bind(api->volume, TRAILTOWN_LIBRARY_FUNCTION(Mix_Volume))
+            .Bind(api->playChannel, TRAILTOWN_LIBRARY_FUNCTION(Mix_PlayChannel))
+            .Bind(api->haltChannel, TRAILTOWN_LIBRARY_FUNCTION(Mix_HaltChannel))
+            .Bind(api->playing, TRAILTOWN_LIBRARY_FUNCTION(Mix_Playing))
+            .Bind(api->loadWavRw, TRAILTOWN_LIBRARY_FUNCTION(Mix_LoadWAV_RW))
+            .Bind(api->freeChunk, TRAILTOWN_LIBRARY_FUNCTION(Mix_FreeChunk));
         if (bind.Ok())
             result->api = std::move(api);
         else

@@ -38,12 +38,19 @@ void* SharedLibrary::Find(const char* symbol, std::string* error) const {
 }
 
 SymbolBinder& SymbolBinder::Library(const std::string& name) {
-    if (Ok()) library_ = SharedLibrary::Open(name, &error_);
+    if (Ok()) {
+        libraryName_ = name;
+        library_.reset();
+    }
     return *this;
 }
 
 void* SymbolBinder::Find(const char* symbol) {
     if (!Ok()) return nullptr;
+    if (!library_ && libraryName_) {
+        library_ = SharedLibrary::Open(*libraryName_, &error_);
+        if (!library_) return nullptr;
+    }
     if (!library_) {
         error_ = std::string("no library given to look up ") + symbol + " in";
         return nullptr;

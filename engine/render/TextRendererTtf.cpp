@@ -17,13 +17,13 @@ const TtfApi* LoadTtf(std::string* error) {
         auto api = std::make_unique<TtfApi>();
         SymbolBinder bind;
         bind.Library("libSDL2_ttf-2.0.so.0")
-            .Bind(api->init, "TTF_Init")
-            .Bind(api->quit, "TTF_Quit")
-            .Bind(api->openFont, "TTF_OpenFont")
-            .Bind(api->closeFont, "TTF_CloseFont")
-            .Bind(api->setFontOutline, "TTF_SetFontOutline")
-            .Bind(api->setFontWrappedAlign, "TTF_SetFontWrappedAlign")
-            .Bind(api->renderUtf8BlendedWrapped, "TTF_RenderUTF8_Blended_Wrapped");
+            .Bind(api->init, TRAILTOWN_LIBRARY_FUNCTION(TTF_Init))
+            .Bind(api->quit, TRAILTOWN_LIBRARY_FUNCTION(TTF_Quit))
+            .Bind(api->openFont, TRAILTOWN_LIBRARY_FUNCTION(TTF_OpenFont))
+            .Bind(api->closeFont, TRAILTOWN_LIBRARY_FUNCTION(TTF_CloseFont))
+            .Bind(api->setFontOutline, TRAILTOWN_LIBRARY_FUNCTION(TTF_SetFontOutline))
+            .Bind(api->setFontWrappedAlign, TRAILTOWN_LIBRARY_FUNCTION(TTF_SetFontWrappedAlign))
+            .Bind(api->renderUtf8BlendedWrapped, TRAILTOWN_LIBRARY_FUNCTION(TTF_RenderUTF8_Blended_Wrapped));
         if (bind.Ok())
             result->api = std::move(api);
         else

@@ -16,40 +16,40 @@ std::unique_ptr<FfmpegApi> LoadFfmpeg(const FfmpegLibraries& libraries, std::str
     auto api = std::make_unique<FfmpegApi>();
     SymbolBinder bind;
     bind.Library(libraries.avutil)
-        .Bind(api->logSetLevel, "av_log_set_level")
-        .Bind(api->errorString, "av_strerror")
-        .Bind(api->dictSet, "av_dict_set")
-        .Bind(api->dictFree, "av_dict_free")
-        .Bind(api->frameAlloc, "av_frame_alloc")
-        .Bind(api->frameFree, "av_frame_free")
-        .Bind(api->frameUnref, "av_frame_unref")
-        .Bind(api->frameMoveRef, "av_frame_move_ref")
-        .Bind(api->frameGetBuffer, "av_frame_get_buffer")
-        .Bind(api->pixFmtDescGet, "av_pix_fmt_desc_get");
+        .Bind(api->logSetLevel, TRAILTOWN_LIBRARY_FUNCTION(av_log_set_level))
+        .Bind(api->errorString, TRAILTOWN_LIBRARY_FUNCTION(av_strerror))
+        .Bind(api->dictSet, TRAILTOWN_LIBRARY_FUNCTION(av_dict_set))
+        .Bind(api->dictFree, TRAILTOWN_LIBRARY_FUNCTION(av_dict_free))
+        .Bind(api->frameAlloc, TRAILTOWN_LIBRARY_FUNCTION(av_frame_alloc))
+        .Bind(api->frameFree, TRAILTOWN_LIBRARY_FUNCTION(av_frame_free))
+        .Bind(api->frameUnref, TRAILTOWN_LIBRARY_FUNCTION(av_frame_unref))
+        .Bind(api->frameMoveRef, TRAILTOWN_LIBRARY_FUNCTION(av_frame_move_ref))
+        .Bind(api->frameGetBuffer, TRAILTOWN_LIBRARY_FUNCTION(av_frame_get_buffer))
+        .Bind(api->pixFmtDescGet, TRAILTOWN_LIBRARY_FUNCTION(av_pix_fmt_desc_get));
     bind.Library(libraries.avcodec)
-        .Bind(api->packetAlloc, "av_packet_alloc")
-        .Bind(api->packetFree, "av_packet_free")
-        .Bind(api->packetUnref, "av_packet_unref")
-        .Bind(api->codecAllocContext, "avcodec_alloc_context3")
-        .Bind(api->codecFreeContext, "avcodec_free_context")
-        .Bind(api->codecParametersToContext, "avcodec_parameters_to_context")
-        .Bind(api->codecOpen, "avcodec_open2")
-        .Bind(api->codecSendPacket, "avcodec_send_packet")
-        .Bind(api->codecReceiveFrame, "avcodec_receive_frame")
-        .Bind(api->codecFlushBuffers, "avcodec_flush_buffers");
+        .Bind(api->packetAlloc, TRAILTOWN_LIBRARY_FUNCTION(av_packet_alloc))
+        .Bind(api->packetFree, TRAILTOWN_LIBRARY_FUNCTION(av_packet_free))
+        .Bind(api->packetUnref, TRAILTOWN_LIBRARY_FUNCTION(av_packet_unref))
+        .Bind(api->codecAllocContext, TRAILTOWN_LIBRARY_FUNCTION(avcodec_alloc_context3))
+        .Bind(api->codecFreeContext, TRAILTOWN_LIBRARY_FUNCTION(avcodec_free_context))
+        .Bind(api->codecParametersToContext, TRAILTOWN_LIBRARY_FUNCTION(avcodec_parameters_to_context))
+        .Bind(api->codecOpen, TRAILTOWN_LIBRARY_FUNCTION(avcodec_open2))
+        .Bind(api->codecSendPacket, TRAILTOWN_LIBRARY_FUNCTION(avcodec_send_packet))
+        .Bind(api->codecReceiveFrame, TRAILTOWN_LIBRARY_FUNCTION(avcodec_receive_frame))
+        .Bind(api->codecFlushBuffers, TRAILTOWN_LIBRARY_FUNCTION(avcodec_flush_buffers));
     bind.Library(libraries.avformat)
-        .Bind(api->formatOpenInput, "avformat_open_input")
-        .Bind(api->formatCloseInput, "avformat_close_input")
-        .Bind(api->formatFindStreamInfo, "avformat_find_stream_info")
-        .Bind(api->findBestStream, "av_find_best_stream")
-        .Bind(api->guessFrameRate, "av_guess_frame_rate")
-        .Bind(api->readFrame, "av_read_frame")
-        .Bind(api->seekFrame, "av_seek_frame");
+        .Bind(api->formatOpenInput, TRAILTOWN_LIBRARY_FUNCTION(avformat_open_input))
+        .Bind(api->formatCloseInput, TRAILTOWN_LIBRARY_FUNCTION(avformat_close_input))
+        .Bind(api->formatFindStreamInfo, TRAILTOWN_LIBRARY_FUNCTION(avformat_find_stream_info))
+        .Bind(api->findBestStream, TRAILTOWN_LIBRARY_FUNCTION(av_find_best_stream))
+        .Bind(api->guessFrameRate, TRAILTOWN_LIBRARY_FUNCTION(av_guess_frame_rate))
+        .Bind(api->readFrame, TRAILTOWN_LIBRARY_FUNCTION(av_read_frame))
+        .Bind(api->seekFrame, TRAILTOWN_LIBRARY_FUNCTION(av_seek_frame));
     bind.Library(libraries.swscale)
-        .Bind(api->swsGetCachedContext, "sws_getCachedContext")
-        .Bind(api->swsFreeContext, "sws_freeContext")
-        .Bind(api->swsIsSupportedInput, "sws_isSupportedInput")
-        .Bind(api->swsScale, "sws_scale");
+        .Bind(api->swsGetCachedContext, TRAILTOWN_LIBRARY_FUNCTION(sws_getCachedContext))
+        .Bind(api->swsFreeContext, TRAILTOWN_LIBRARY_FUNCTION(sws_freeContext))
+        .Bind(api->swsIsSupportedInput, TRAILTOWN_LIBRARY_FUNCTION(sws_isSupportedInput))
+        .Bind(api->swsScale, TRAILTOWN_LIBRARY_FUNCTION(sws_scale));
     if (!bind.Ok()) {
         if (error) *error = bind.Error();
         return nullptr;

@@ -34,7 +34,8 @@ public:
     // answer the SDK asks for is about a kilobyte.
     static constexpr std::size_t MAX_BODY_BYTES = 1 << 20;
 
-    // Debian's soname. Named by tests of the path where it is missing or unusable.
+    // Debian's soname. Named by tests of the path where it is missing or unusable; the build that links
+    // libcurl ignores it.
     static constexpr const char* CURL_LIBRARY = "libcurl.so.4";
 
     explicit HttpClient(std::string curlLibrary = CURL_LIBRARY);

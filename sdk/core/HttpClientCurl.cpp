@@ -49,20 +49,20 @@ Loaded Load(const std::string& library) {
     auto api = std::make_unique<CurlApi>();
     engine::SymbolBinder bind;
     bind.Library(library)
-        .Bind(api->globalInit, "curl_global_init")
-        .Bind(api->multiInit, "curl_multi_init")
-        .Bind(api->multiCleanup, "curl_multi_cleanup")
-        .Bind(api->multiWakeup, "curl_multi_wakeup")
-        .Bind(api->multiAddHandle, "curl_multi_add_handle")
-        .Bind(api->multiRemoveHandle, "curl_multi_remove_handle")
-        .Bind(api->multiPerform, "curl_multi_perform")
-        .Bind(api->multiInfoRead, "curl_multi_info_read")
-        .Bind(api->multiPoll, "curl_multi_poll")
-        .Bind(api->easyInit, "curl_easy_init")
-        .Bind(api->easyCleanup, "curl_easy_cleanup")
-        .Bind(api->easySetopt, "curl_easy_setopt")
-        .Bind(api->easyGetinfo, "curl_easy_getinfo")
-        .Bind(api->easyStrerror, "curl_easy_strerror");
+        .Bind(api->globalInit, TRAILTOWN_LIBRARY_FUNCTION(curl_global_init))
+        .Bind(api->multiInit, TRAILTOWN_LIBRARY_FUNCTION(curl_multi_init))
+        .Bind(api->multiCleanup, TRAILTOWN_LIBRARY_FUNCTION(curl_multi_cleanup))
+        .Bind(api->multiWakeup, TRAILTOWN_LIBRARY_FUNCTION(curl_multi_wakeup))
+        .Bind(api->multiAddHandle, TRAILTOWN_LIBRARY_FUNCTION(curl_multi_add_handle))
+        .Bind(api->multiRemoveHandle, TRAILTOWN_LIBRARY_FUNCTION(curl_multi_remove_handle))
+        .Bind(api->multiPerform, TRAILTOWN_LIBRARY_FUNCTION(curl_multi_perform))
+        .Bind(api->multiInfoRead, TRAILTOWN_LIBRARY_FUNCTION(curl_multi_info_read))
+        .Bind(api->multiPoll, TRAILTOWN_LIBRARY_FUNCTION(curl_multi_poll))
+        .Bind(api->easyInit, TRAILTOWN_LIBRARY_FUNCTION(curl_easy_init))
+        .Bind(api->easyCleanup, TRAILTOWN_LIBRARY_FUNCTION(curl_easy_cleanup))
+        .Bind(api->easySetopt, TRAILTOWN_LIBRARY_FUNCTION(curl_easy_setopt))
+        .Bind(api->easyGetinfo, TRAILTOWN_LIBRARY_FUNCTION(curl_easy_getinfo))
+        .Bind(api->easyStrerror, TRAILTOWN_LIBRARY_FUNCTION(curl_easy_strerror));
     if (!bind.Ok()) {
         loaded.error = bind.Error();
         return loaded;

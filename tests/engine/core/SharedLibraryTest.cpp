@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,24 @@ TEST(SharedLibraryTest, TheFirstFailureIsKeptAndLaterBindsAreSkipped) {
     EXPECT_EQ(api.cos, nullptr);
     EXPECT_NE(bind.Error().find("trailtown_first_missing"), std::string::npos) << bind.Error();
     EXPECT_EQ(bind.Error().find("libtrailtown-absent"), std::string::npos) << bind.Error();
+}
+
+// The linked build fills the same tables from addresses: the library named for lookups by name is then
+// never opened, so it cannot fail, while a failure before still leaves the rest of the table empty.
+TEST(SharedLibraryTest, LinkedFunctionsFillTheTableWithoutOpeningTheLibrary) {
+    MathsApi api;
+    SymbolBinder bind;
+    bind.Library("libtrailtown-absent.so.4").Bind(api.cos, &::cos).Bind(api.pow, &::pow);
+    ASSERT_TRUE(bind.Ok()) << bind.Error();
+    ASSERT_NE(api.cos, nullptr);
+    EXPECT_DOUBLE_EQ(api.pow(2.0, 3.0), 8.0);
+
+    MathsApi after;
+    SymbolBinder failed;
+    failed.Library("libm.so.6").Bind(after.cos, "trailtown_absent_function").Bind(after.pow, &::pow);
+    EXPECT_FALSE(failed.Ok());
+    EXPECT_EQ(after.pow, nullptr);
+    EXPECT_NE(failed.Error().find("trailtown_absent_function"), std::string::npos) << failed.Error();
 }
 
 TEST(SharedLibraryTest, ASymbolWithNoLibraryGivenIsAnError) {

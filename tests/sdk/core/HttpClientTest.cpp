@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/SharedLibrary.h"
 #include "sdk/core/CancellationToken.h"
 #include "sdk/core/HttpClient.h"
 
@@ -80,6 +81,7 @@ private:
 };
 
 TEST(HttpClientLoading, WithoutAUsableLibraryEveryRequestFailsAndSaysWhy) {
+    if (!engine::LIBRARIES_OPENED_AT_RUN_TIME) GTEST_SKIP() << "linked build: libcurl cannot be missing";
     struct Case {
         const char* what;
         const char* library;
@@ -121,6 +123,7 @@ TEST(HttpClientLoading, WithoutAUsableLibraryEveryRequestFailsAndSaysWhy) {
 
 // Requests still waiting when the client goes end as cancelled, as they do with a working library.
 TEST(HttpClientLoading, WithoutALibraryRequestsLeftAtDestructionEndCancelledOnce) {
+    if (!engine::LIBRARIES_OPENED_AT_RUN_TIME) GTEST_SKIP() << "linked build: libcurl cannot be missing";
     Results results;
     constexpr int REQUESTS = 50;
     {

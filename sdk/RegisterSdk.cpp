@@ -4,6 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Reflection.h"
+#include "platform/android/XmlFileAndroidBridge.h"
 #include "platform/attribution/AttributionHost.h"
 #include "platform/attribution/AttributionRecorder.h"
 #include "platform/mediation/MediationPump.h"
@@ -41,6 +42,7 @@ VendorSdks MakeStandInVendors(engine::World& world, const std::filesystem::path&
         std::make_shared<attribution::AttributionRecorder>(attribution::AttributionSettings{dataDirectory});
     vendors.social =
         std::make_shared<social::SocialRecorder>(social::SocialSettings{.dataDirectory = dataDirectory});
+    vendors.android = std::make_shared<android::XmlFileAndroidBridge>();
     return vendors;
 }
 

@@ -1,7 +1,7 @@
 // What the app calls once, before the first scene loads: registers the SDK's components, installs the
 // vendor SDKs and the ads manager, and hooks the bootstrap and the event tracker in after the first
 // scene load. MakeStandInVendors builds this project's stand-ins (simulated ad network stepped by
-// `world`, event logs under `dataDirectory`).
+// `world`, event logs under `dataDirectory`, an Android bridge with nothing stored).
 #pragma once
 
 #include <filesystem>

@@ -1,29 +1,24 @@
-// Stand-in for the Android Java bridge: the default shared preferences (an Android-format XML file)
-// and android.os.Build.MANUFACTURER, both from settings. It does not provide the host activity or
-// general Java calls. Any thread.
+// The Android platform as the publisher SDK calls it: one value of the default shared preferences
+// (where consent-management platforms store the TCF consent) and android.os.Build.MANUFACTURER. A
+// device's Java bridge could sit behind it; XmlFileAndroidBridge is this project's. Any thread.
 #pragma once
 
-#include <filesystem>
 #include <string>
+#include <string_view>
 
-#include "platform/android/SharedPreferences.h"
+#include "platform/android/PreferenceValue.h"
 
 namespace platform::android {
 
-struct AndroidBridgeSettings {
-    std::filesystem::path sharedPreferencesFile;  // empty: nothing stored
-    std::string manufacturer = "unknown";         // Android's value when the vendor set none
-};
-
 class AndroidBridge {
 public:
-    static void Configure(AndroidBridgeSettings settings);
-    static AndroidBridgeSettings Settings();
+    virtual ~AndroidBridge() = default;
 
-    // PreferenceManager.getDefaultSharedPreferences(activity)
-    static SharedPreferences GetDefaultSharedPreferences();
+    // PreferenceManager.getDefaultSharedPreferences(activity), one key: read again on every call,
+    // because other programs may rewrite the preferences at any time. Never throws.
+    virtual PreferenceLookup FindDefaultSharedPreference(std::string_view key) const = 0;
     // android.os.Build.MANUFACTURER
-    static std::string GetDeviceManufacturer();
+    virtual std::string DeviceManufacturer() const = 0;
 };
 
 }  // namespace platform::android

@@ -1,253 +1,33 @@
 #include "platform/android/PreferencesXml.h"
 
+#include <expat.h>
+
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include <utility>
 
 namespace platform::android {
 namespace {
 
-// Preferences files are flat; anything deeper is not one, and unbounded recursion would overflow.
+// Preferences files are flat; anything deeper is not one.
 constexpr int MAX_DEPTH = 8;
+// Expat copies what it is given into its own buffer: small pieces keep that copy small.
+constexpr std::size_t CHUNK_BYTES = 64 * 1024;
 
-struct Element {
-    std::string name;
-    std::vector<std::pair<std::string, std::string>> attributes;
-    std::vector<Element> children;
-    std::string text;
-    int line = 0;
-
-    const std::string* Attribute(std::string_view key) const {
-        for (const auto& [name, value] : attributes)
-            if (name == key) return &value;
-        return nullptr;
-    }
-};
-
-void AppendUtf8(std::string& out, std::uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
+bool IsSpace(char c) {
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
 }
-
-bool IsNameStart(char c) {
-    return std::isalpha(static_cast<unsigned char>(c)) || c == '_' || c == ':';
-}
-bool IsNameChar(char c) {
-    return IsNameStart(c) || std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '.';
-}
-
-// A small XML reader: elements, attributes, text, entities, comments, CDATA and processing
-// instructions. No DOCTYPE, so no entity definitions to expand.
-class Reader {
-public:
-    explicit Reader(std::string_view text) : in_(text) {}
-
-    bool Document(Element& root) {
-        if (in_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
-        if (!SkipMisc()) return false;
-        if (AtEnd() || in_[pos_] != '<') return Fail("expected the <map> element");
-        if (!ParseElement(root, 0)) return false;
-        if (!SkipMisc()) return false;
-        if (!AtEnd()) return Fail("unexpected text after the root element");
-        return true;
-    }
-
-    const std::string& Error() const { return error_; }
-
-private:
-    bool AtEnd() const { return pos_ >= in_.size(); }
-    bool StartsWith(std::string_view s) const { return in_.substr(pos_, s.size()) == s; }
-
-    void Advance(std::size_t n) {
-        for (std::size_t i = 0; i < n && pos_ < in_.size(); ++i, ++pos_)
-            if (in_[pos_] == '\n') ++line_;
-    }
-
-    bool Fail(const std::string& message) {
-        if (error_.empty()) error_ = "line " + std::to_string(line_) + ": " + message;
-        return false;
-    }
-
-    void SkipSpace() {
-        while (!AtEnd() && std::isspace(static_cast<unsigned char>(in_[pos_])))
-            Advance(1);
-    }
-
-    bool SkipUntil(std::string_view end, const char* what) {
-        std::size_t found = in_.find(end, pos_);
-        if (found == std::string_view::npos) return Fail(std::string("unterminated ") + what);
-        Advance(found + end.size() - pos_);
-        return true;
-    }
-
-    // Whitespace, comments and processing instructions between elements.
-    bool SkipMisc() {
-        for (;;) {
-            SkipSpace();
-            if (StartsWith("<!--")) {
-                if (!SkipUntil("-->", "comment")) return false;
-            } else if (StartsWith("<?")) {
-                if (!SkipUntil("?>", "processing instruction")) return false;
-            } else if (StartsWith("<!")) {
-                return Fail("DOCTYPE and other declarations are not supported");
-            } else {
-                return true;
-            }
-        }
-    }
-
-    bool Name(std::string& out) {
-        if (AtEnd() || !IsNameStart(in_[pos_])) return Fail("expected a name");
-        std::size_t start = pos_;
-        while (!AtEnd() && IsNameChar(in_[pos_]))
-            Advance(1);
-        out.assign(in_.substr(start, pos_ - start));
-        return true;
-    }
-
-    bool Entity(std::string& out) {
-        std::size_t end = in_.find(';', pos_);
-        if (end == std::string_view::npos || end - pos_ > 12)
-            return Fail("'&' that does not start an entity");
-        std::string_view entity = in_.substr(pos_ + 1, end - pos_ - 1);
-        if (entity == "lt") {
-            out += '<';
-        } else if (entity == "gt") {
-            out += '>';
-        } else if (entity == "amp") {
-            out += '&';
-        } else if (entity == "quot") {
-            out += '"';
-        } else if (entity == "apos") {
-            out += '\'';
-        } else if (entity.size() > 1 && entity[0] == '#') {
-            bool hex = entity[1] == 'x' || entity[1] == 'X';
-            std::string_view digits = entity.substr(hex ? 2 : 1);
-            std::uint32_t cp = 0;
-            auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), cp, hex ? 16 : 10);
-            bool valid = ec == std::errc() && ptr == digits.data() + digits.size() && !digits.empty() &&
-                         cp != 0 && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
-            if (!valid) return Fail("invalid character reference &" + std::string(entity) + ";");
-            AppendUtf8(out, cp);
-        } else {
-            return Fail("unknown entity &" + std::string(entity) + ";");
-        }
-        Advance(end + 1 - pos_);
-        return true;
-    }
-
-    bool AttributeValue(std::string& out) {
-        if (AtEnd() || (in_[pos_] != '"' && in_[pos_] != '\''))
-            return Fail("expected a quoted attribute value");
-        char quote = in_[pos_];
-        Advance(1);
-        while (!AtEnd() && in_[pos_] != quote) {
-            char c = in_[pos_];
-            if (c == '<') return Fail("'<' inside an attribute value");
-            if (c == '&') {
-                if (!Entity(out)) return false;
-            } else {
-                out += c;
-                Advance(1);
-            }
-        }
-        if (AtEnd()) return Fail("unterminated attribute value");
-        Advance(1);
-        return true;
-    }
-
-    bool ParseElement(Element& element, int depth) {
-        if (depth > MAX_DEPTH) return Fail("elements nested too deeply");
-        element.line = line_;
-        Advance(1);  // '<'
-        if (!Name(element.name)) return false;
-        for (;;) {
-            SkipSpace();
-            if (AtEnd()) return Fail("unterminated <" + element.name + "> tag");
-            if (StartsWith("/>")) {
-                Advance(2);
-                return true;
-            }
-            if (in_[pos_] == '>') {
-                Advance(1);
-                break;
-            }
-            std::pair<std::string, std::string> attribute;
-            if (!Name(attribute.first)) return false;
-            SkipSpace();
-            if (AtEnd() || in_[pos_] != '=') return Fail("expected '=' after " + attribute.first);
-            Advance(1);
-            SkipSpace();
-            if (!AttributeValue(attribute.second)) return false;
-            if (element.Attribute(attribute.first))
-                return Fail("attribute " + attribute.first + " given twice");
-            element.attributes.push_back(std::move(attribute));
-        }
-        return Content(element, depth);
-    }
-
-    bool Content(Element& element, int depth) {
-        for (;;) {
-            if (AtEnd()) return Fail("missing </" + element.name + ">");
-            if (StartsWith("</")) {
-                Advance(2);
-                std::string name;
-                if (!Name(name)) return false;
-                if (name != element.name) return Fail("</" + name + "> closes <" + element.name + ">");
-                SkipSpace();
-                if (AtEnd() || in_[pos_] != '>') return Fail("expected '>'");
-                Advance(1);
-                return true;
-            }
-            if (StartsWith("<!--")) {
-                if (!SkipUntil("-->", "comment")) return false;
-            } else if (StartsWith("<![CDATA[")) {
-                std::size_t end = in_.find("]]>", pos_);
-                if (end == std::string_view::npos) return Fail("unterminated CDATA section");
-                element.text.append(in_.substr(pos_ + 9, end - pos_ - 9));
-                Advance(end + 3 - pos_);
-            } else if (StartsWith("<?")) {
-                if (!SkipUntil("?>", "processing instruction")) return false;
-            } else if (StartsWith("<!")) {
-                return Fail("declarations are not allowed inside elements");
-            } else if (in_[pos_] == '<') {
-                element.children.emplace_back();
-                if (!ParseElement(element.children.back(), depth + 1)) return false;
-            } else if (in_[pos_] == '&') {
-                if (!Entity(element.text)) return false;
-            } else {
-                element.text += in_[pos_];
-                Advance(1);
-            }
-        }
-    }
-
-    std::string_view in_;
-    std::size_t pos_ = 0;
-    int line_ = 1;
-    std::string error_;
-};
 
 std::string Trim(std::string_view text) {
     std::size_t begin = 0;
     std::size_t end = text.size();
-    while (begin < end && std::isspace(static_cast<unsigned char>(text[begin])))
+    while (begin < end && IsSpace(text[begin]))
         ++begin;
-    while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1])))
+    while (end > begin && IsSpace(text[end - 1]))
         --end;
     return std::string(text.substr(begin, end - begin));
 }
@@ -266,40 +46,55 @@ std::string Lower(std::string text) {
     return text;
 }
 
-PreferenceValue Invalid(const Element& entry, const std::string& reason) {
-    return InvalidPreference{"line " + std::to_string(entry.line) + ": " + reason};
+std::string At(unsigned long line, const std::string& message) {
+    return "line " + std::to_string(line) + ": " + message;
 }
 
-PreferenceValue ReadValue(const Element& entry) {
-    const std::string* value = entry.Attribute("value");
-    const std::string& type = entry.name;
+// One child of <map> while it is read: only what its value needs is kept.
+struct Entry {
+    std::string type;
+    std::optional<std::string> name;
+    std::optional<std::string> value;
+    std::string text;
+    unsigned long line = 0;
+    bool holdsElements = false;
+    StringSet set;
+    bool setHoldsOthers = false;
+    // The <set> item being read.
+    std::string itemText;
+    bool itemIsString = false;
+};
+
+PreferenceValue Invalid(const Entry& entry, const std::string& reason) {
+    return InvalidPreference{At(entry.line, reason)};
+}
+
+// Takes the entry's text and set: a value may be most of the file.
+PreferenceValue ReadValue(Entry& entry) {
+    const std::string& type = entry.type;
     if (type == "string") {
-        if (!entry.children.empty()) return Invalid(entry, "<string> holds elements");
-        return entry.text;
+        if (entry.holdsElements) return Invalid(entry, "<string> holds elements");
+        return std::move(entry.text);
     }
     if (type == "null") return std::monostate{};
     if (type == "set") {
-        StringSet set;
-        for (const Element& item : entry.children) {
-            if (item.name != "string" || !item.children.empty())
-                return Invalid(entry, "<set> holds more than <string>s");
-            set.items.push_back(item.text);
-        }
-        return set;
+        if (entry.setHoldsOthers) return Invalid(entry, "<set> holds more than <string>s");
+        return std::move(entry.set);
     }
     if (type != "int" && type != "long" && type != "float" && type != "boolean")
         return Invalid(entry, "unknown type <" + type + ">");
-    if (!value) return Invalid(entry, "<" + type + "> without a value");
-    std::string text = Trim(*value);
+    if (!entry.value) return Invalid(entry, "<" + type + "> without a value");
+    const std::string& value = *entry.value;
+    std::string text = Trim(value);
     if (type == "int") {
         std::int32_t number = 0;
         if (ParseNumber(text, number)) return number;
-        return Invalid(entry, "\"" + *value + "\" is not an int");
+        return Invalid(entry, "\"" + value + "\" is not an int");
     }
     if (type == "long") {
         std::int64_t number = 0;
         if (ParseNumber(text, number)) return number;
-        return Invalid(entry, "\"" + *value + "\" is not a long");
+        return Invalid(entry, "\"" + value + "\" is not a long");
     }
     if (type == "float") {
         std::string lower = Lower(text);
@@ -308,44 +103,218 @@ PreferenceValue ReadValue(const Element& entry) {
         if (!lower.empty() && (lower.back() == 'f' || lower.back() == 'd')) text.pop_back();
         float number = 0;
         if (ParseNumber(text, number)) return number;
-        return Invalid(entry, "\"" + *value + "\" is not a float");
+        return Invalid(entry, "\"" + value + "\" is not a float");
     }
     std::string lower = Lower(text);
     if (lower == "true") return true;
     if (lower == "false") return false;
-    return Invalid(entry, "\"" + *value + "\" is not true or false");
+    return Invalid(entry, "\"" + value + "\" is not true or false");
 }
+
+struct ParserDeleter {
+    void operator()(XML_Parser parser) const { XML_ParserFree(parser); }
+};
+
+// Streams expat's events into the values. Errors of the file's shape (root, nameless entries, text
+// in <map>) are noted and reported only once the whole text is known to be XML, so that a syntax
+// error, as the more basic fault, always wins.
+class Reader {
+public:
+    explicit Reader(std::string_view xml) : xml_(xml), parser_(XML_ParserCreate(nullptr)) {}
+
+    PreferencesParseResult Parse() {
+        PreferencesParseResult result;
+        if (!parser_) {
+            result.error = At(1, "out of memory");
+            return result;
+        }
+        XML_SetUserData(parser_.get(), this);
+        XML_SetElementHandler(parser_.get(), &Reader::OnStart, &Reader::OnEnd);
+        XML_SetCharacterDataHandler(parser_.get(), &Reader::OnText);
+        XML_SetStartDoctypeDeclHandler(parser_.get(), &Reader::OnDoctype);
+
+        std::string_view rest = xml_;
+        bool ok = true;
+        do {
+            const int chunk = static_cast<int>(std::min(rest.size(), CHUNK_BYTES));
+            const bool last = static_cast<std::size_t>(chunk) == rest.size();
+            ok = XML_Parse(parser_.get(), rest.data(), chunk, last ? XML_TRUE : XML_FALSE) == XML_STATUS_OK;
+            rest.remove_prefix(static_cast<std::size_t>(chunk));
+        } while (ok && !rest.empty());
+
+        if (!ok) {
+            result.error = error_.empty() ? SyntaxError() : error_;
+        } else if (!shapeError_.empty()) {
+            result.error = shapeError_;
+        } else if (textInMap_) {
+            result.error = At(rootLine_, "text directly inside <map>");
+        } else if (!namelessError_.empty()) {
+            result.error = namelessError_;
+        } else {
+            result.values = std::move(values_);
+        }
+        return result;
+    }
+
+private:
+    static Reader& Self(void* data) { return *static_cast<Reader*>(data); }
+
+    unsigned long Line() const { return XML_GetCurrentLineNumber(parser_.get()); }
+
+    void Stop(const std::string& message) {
+        if (error_.empty()) error_ = At(Line(), message);
+        XML_StopParser(parser_.get(), XML_FALSE);
+    }
+
+    static void XMLCALL OnDoctype(void* data, const XML_Char*, const XML_Char*, const XML_Char*, int) {
+        Self(data).Stop("DOCTYPE and other declarations are not supported");
+    }
+
+    static void XMLCALL OnStart(void* data, const XML_Char* name, const XML_Char** attributes) {
+        Reader& self = Self(data);
+        const int depth = static_cast<int>(self.open_.size());
+        if (depth > MAX_DEPTH) {
+            self.Stop("elements nested too deeply");
+            return;
+        }
+        self.open_.emplace_back(name);
+        if (depth == 0) {
+            self.rootLine_ = self.Line();
+            if (self.open_.back() != "map")
+                self.shapeError_ =
+                    At(self.rootLine_, "the root element is <" + self.open_.back() + ">, not <map>");
+        } else if (depth == 1) {
+            self.entry_ = Entry();
+            self.entry_.type = name;
+            self.entry_.line = self.Line();
+            for (const XML_Char** a = attributes; a[0]; a += 2) {
+                if (std::strcmp(a[0], "name") == 0) self.entry_.name = a[1];
+                if (std::strcmp(a[0], "value") == 0) self.entry_.value = a[1];
+            }
+            if (!self.entry_.name && self.namelessError_.empty())
+                self.namelessError_ = At(self.entry_.line, "<" + self.entry_.type + "> without a name");
+        } else {
+            self.entry_.holdsElements = true;
+            if (depth == 2) {
+                self.entry_.itemIsString = std::strcmp(name, "string") == 0;
+                if (!self.entry_.itemIsString) self.entry_.setHoldsOthers = true;
+                self.entry_.itemText.clear();
+            } else {
+                self.entry_.setHoldsOthers = true;  // an item that holds elements
+            }
+        }
+    }
+
+    static void XMLCALL OnEnd(void* data, const XML_Char*) {
+        Reader& self = Self(data);
+        const std::size_t depth = self.open_.size() - 1;
+        self.open_.pop_back();
+        if (depth == 1) {
+            // Later entries win, as on Android.
+            if (self.entry_.name) self.values_.insert_or_assign(*self.entry_.name, ReadValue(self.entry_));
+        } else if (depth == 2 && self.entry_.itemIsString && self.entry_.type == "set") {
+            self.entry_.set.items.push_back(std::move(self.entry_.itemText));
+            self.entry_.itemText.clear();
+        }
+    }
+
+    static void XMLCALL OnText(void* data, const XML_Char* text, int length) {
+        Reader& self = Self(data);
+        std::string_view piece(text, static_cast<std::size_t>(length));
+        switch (self.open_.size()) {
+            case 1:
+                if (std::any_of(piece.begin(), piece.end(), [](char c) { return !IsSpace(c); }))
+                    self.textInMap_ = true;
+                break;
+            case 2:
+                if (self.entry_.type == "string") self.entry_.text.append(piece);
+                break;
+            case 3:
+                if (self.entry_.type == "set") self.entry_.itemText.append(piece);
+                break;
+            default:
+                break;
+        }
+    }
+
+    // The text from byte `at` of the input up to (not including) the first of `stops`.
+    std::string TextAt(XML_Index at, std::string_view stops) const {
+        if (at < 0 || static_cast<std::size_t>(at) >= xml_.size()) return {};
+        std::string_view rest = xml_.substr(static_cast<std::size_t>(at), 64);
+        return std::string(rest.substr(0, rest.find_first_of(stops)));
+    }
+
+    bool InputStartsWith(XML_Index at, std::string_view prefix) const {
+        return at >= 0 && xml_.substr(static_cast<std::size_t>(at)).starts_with(prefix);
+    }
+
+    char InputAt(XML_Index at) const {
+        return at >= 0 && static_cast<std::size_t>(at) < xml_.size() ? xml_[static_cast<std::size_t>(at)]
+                                                                     : '\0';
+    }
+
+    // Expat's error in the words the rest of the program (and its logs) have always used.
+    std::string SyntaxError() const {
+        const XML_Error code = XML_GetErrorCode(parser_.get());
+        const XML_Index at = XML_GetCurrentByteIndex(parser_.get());
+        const unsigned long line = Line();
+        const char* const nameEnd = " \t\r\n/>=";
+        switch (code) {
+            case XML_ERROR_UNCLOSED_TOKEN:
+                if (InputStartsWith(at, "<!--")) return At(line, "unterminated comment");
+                if (InputStartsWith(at, "<?")) return At(line, "unterminated processing instruction");
+                if (InputStartsWith(at, "<") && at + 1 < static_cast<XML_Index>(xml_.size()))
+                    return At(line, "unterminated <" + TextAt(at + 1, nameEnd) + "> tag");
+                break;
+            case XML_ERROR_UNCLOSED_CDATA_SECTION:
+                return At(line, "unterminated CDATA section");
+            case XML_ERROR_NO_ELEMENTS:
+                if (!open_.empty()) return At(line, "missing </" + open_.back() + ">");
+                return At(line, "expected the <map> element");
+            case XML_ERROR_TAG_MISMATCH:
+                if (!open_.empty())
+                    return At(line, "</" + TextAt(at, nameEnd) + "> closes <" + open_.back() + ">");
+                break;
+            case XML_ERROR_JUNK_AFTER_DOC_ELEMENT:
+                return At(line, "unexpected text after the root element");
+            default:
+                break;
+        }
+        if (rootLine_ == 0) return At(line, "expected the <map> element");
+        switch (code) {
+            case XML_ERROR_UNDEFINED_ENTITY:
+                return At(line, "unknown entity " + TextAt(at, ";") + ";");
+            case XML_ERROR_BAD_CHAR_REF:
+                return At(line, "invalid character reference " + TextAt(at, ";") + ";");
+            case XML_ERROR_DUPLICATE_ATTRIBUTE:
+                return At(line, "attribute " + TextAt(at, nameEnd) + " given twice");
+            case XML_ERROR_INVALID_TOKEN:
+                if (InputAt(at) == '&' || InputAt(at - 1) == '&')
+                    return At(line, "'&' that does not start an entity");
+                if (InputAt(at - 1) == '=') return At(line, "expected a quoted attribute value");
+                break;
+            default:
+                break;
+        }
+        return At(line, XML_ErrorString(code));
+    }
+
+    std::string_view xml_;
+    std::unique_ptr<XML_ParserStruct, ParserDeleter> parser_;
+    std::vector<std::string> open_;  // names of the open elements, the root first
+    unsigned long rootLine_ = 0;
+    Entry entry_;
+    PreferenceMap values_;
+    std::string error_;  // stops the parse
+    std::string shapeError_;
+    bool textInMap_ = false;
+    std::string namelessError_;
+};
 
 }  // namespace
 
 PreferencesParseResult ParsePreferencesXml(std::string_view xml) {
-    PreferencesParseResult result;
-    Element root;
-    Reader reader(xml);
-    if (!reader.Document(root)) {
-        result.error = reader.Error();
-        return result;
-    }
-    if (root.name != "map") {
-        result.error =
-            "line " + std::to_string(root.line) + ": the root element is <" + root.name + ">, not <map>";
-        return result;
-    }
-    if (!Trim(root.text).empty()) {
-        result.error = "line " + std::to_string(root.line) + ": text directly inside <map>";
-        return result;
-    }
-    for (const Element& entry : root.children) {
-        const std::string* name = entry.Attribute("name");
-        if (!name) {
-            result.values.clear();
-            result.error = "line " + std::to_string(entry.line) + ": <" + entry.name + "> without a name";
-            return result;
-        }
-        // Later entries win, as on Android.
-        result.values.insert_or_assign(*name, ReadValue(entry));
-    }
-    return result;
+    return Reader(xml).Parse();
 }
 
 }  // namespace platform::android

@@ -3,31 +3,12 @@
 //        <long .../><float .../><set name="k"><string>a</string></set><null name="k"/></map>
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <map>
 #include <string>
 #include <string_view>
-#include <variant>
-#include <vector>
+
+#include "platform/android/PreferenceValue.h"
 
 namespace platform::android {
-
-struct StringSet {
-    std::vector<std::string> items;
-    bool operator==(const StringSet&) const = default;
-};
-
-// An entry whose value could not be read (for example <int value="abc"/>); the others still count.
-struct InvalidPreference {
-    std::string reason;
-    bool operator==(const InvalidPreference&) const = default;
-};
-
-// std::monostate is a stored null (<null name="k"/>).
-using PreferenceValue = std::variant<std::monostate, std::string, std::int32_t, std::int64_t, float, bool,
-                                     StringSet, InvalidPreference>;
-using PreferenceMap = std::map<std::string, PreferenceValue, std::less<>>;
 
 struct PreferencesParseResult {
     PreferenceMap values;  // empty when error is set
@@ -36,6 +17,9 @@ struct PreferencesParseResult {
     bool Ok() const { return error.empty(); }
 };
 
+// Any bytes: a file that is not well-formed XML, has a DOCTYPE, or nests elements more than a few
+// levels deep is an error; an entry of an unknown type or with an unreadable value is an
+// InvalidPreference. The text is streamed, so memory grows with the values, not the file.
 PreferencesParseResult ParsePreferencesXml(std::string_view xml);
 
 }  // namespace platform::android

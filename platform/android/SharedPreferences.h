@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,10 +26,8 @@ public:
     // that cannot be read or parsed gives an error naming it, and no values.
     PreferencesParseResult ReadAll() const;
 
-    struct Lookup {
-        std::optional<PreferenceValue> value;  // empty: not stored
-        std::string error;                     // the file could not be read
-    };
+    // A value not stored, or an error when the file cannot be read.
+    using Lookup = PreferenceLookup;
     Lookup Find(std::string_view key) const;
 
 private:

@@ -37,4 +37,9 @@ std::shared_ptr<platform::social::SocialSdk> Vendors::Social() {
     return State().sdks.social;
 }
 
+std::shared_ptr<platform::android::AndroidBridge> Vendors::Android() {
+    std::lock_guard lock(State().mutex);
+    return State().sdks.android;
+}
+
 }  // namespace Brisko

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "platform/android/AndroidBridge.h"
 #include "platform/attribution/AttributionSdk.h"
 #include "platform/mediation/MediationSdk.h"
 #include "platform/social/SocialSdk.h"
@@ -14,6 +15,8 @@ struct VendorSdks {
     std::shared_ptr<platform::mediation::MediationSdk> mediation;
     std::shared_ptr<platform::attribution::AttributionSdk> attribution;
     std::shared_ptr<platform::social::SocialSdk> social;
+    // Absent: a device with nothing stored in its preferences and an unknown manufacturer.
+    std::shared_ptr<platform::android::AndroidBridge> android{};
 };
 
 class Vendors {
@@ -22,6 +25,7 @@ public:
     static std::shared_ptr<platform::mediation::MediationSdk> Mediation();
     static std::shared_ptr<platform::attribution::AttributionSdk> Attribution();
     static std::shared_ptr<platform::social::SocialSdk> Social();
+    static std::shared_ptr<platform::android::AndroidBridge> Android();
 };
 
 }  // namespace Brisko

@@ -2,11 +2,13 @@
 
 #include <charconv>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <variant>
 
 #include "platform/android/AndroidBridge.h"
 #include "sdk/core/HalcyraLogger.h"
+#include "sdk/core/VendorSdks.h"
 
 namespace Brisko {
 namespace {
@@ -20,8 +22,9 @@ void WarnUnreadable(std::string_view key, const std::string& reason, std::string
 }
 
 std::optional<android::PreferenceValue> Read(std::string_view key, std::string_view fallback) {
-    android::SharedPreferences::Lookup lookup =
-        android::AndroidBridge::GetDefaultSharedPreferences().Find(key);
+    std::shared_ptr<android::AndroidBridge> bridge = Vendors::Android();
+    if (!bridge) return std::nullopt;
+    android::PreferenceLookup lookup = bridge->FindDefaultSharedPreference(key);
     if (!lookup.error.empty()) {
         WarnUnreadable(key, lookup.error, fallback);
         return std::nullopt;

@@ -32,6 +32,12 @@ std::string Escape(const std::string& text) {
             case '\'':
                 out += "&apos;";
                 break;
+            // XML turns these into spaces in attributes and line ends into '\n': a writer must refer to them.
+            case '\t':
+            case '\n':
+            case '\r':
+                out += "&#" + std::to_string(static_cast<int>(c)) + ";";
+                break;
             default:
                 out += c;
         }

@@ -86,6 +86,12 @@ TEST(PreferencesXml, FloatsInJavasSpellings) {
     EXPECT_EQ(values["d"], PreferenceValue(-1000.0f));
 }
 
+TEST(PreferencesXml, TextInTheDeclaredEncodingReadsAsUtf8) {
+    PreferenceMap values = ParseOk(
+        "<?xml version='1.0' encoding='ISO-8859-1'?><map><string name=\"caf\xE9\">\xE9t\xE9</string></map>");
+    EXPECT_EQ(values["caf\xC3\xA9"], PreferenceValue(std::string("\xC3\xA9t\xC3\xA9")));
+}
+
 struct BadFile {
     const char* name;
     const char* xml;

@@ -2,9 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <random>
 
-#include "platform/android/AndroidBridge.h"
+#include "platform/android/XmlFileAndroidBridge.h"
 
 namespace {
 
@@ -17,20 +18,18 @@ protected:
         dir_ = fs::temp_directory_path() / ("trailtown-prefs-" + std::to_string(std::random_device()()));
         fs::create_directories(dir_);
         file_ = dir_ / "com.trailtown.game_preferences.xml";
-        AndroidBridge::Configure({file_, "unknown"});
+        bridge_ = std::make_unique<XmlFileAndroidBridge>(AndroidBridgeSettings{file_, "unknown"});
     }
-    void TearDown() override {
-        AndroidBridge::Configure({});
-        fs::remove_all(dir_);
-    }
+    void TearDown() override { fs::remove_all(dir_); }
     void Write(const std::string& text) { std::ofstream(file_, std::ios::binary) << text; }
 
     fs::path dir_;
     fs::path file_;
+    std::unique_ptr<XmlFileAndroidBridge> bridge_;
 };
 
 TEST_F(SharedPreferencesFile, IsReadAgainOnEveryAccess) {
-    SharedPreferences prefs = AndroidBridge::GetDefaultSharedPreferences();
+    SharedPreferences prefs = bridge_->GetDefaultSharedPreferences();
     EXPECT_FALSE(prefs.Find("k").value) << "no file yet";
     EXPECT_TRUE(prefs.Find("k").error.empty());
 
@@ -46,24 +45,22 @@ TEST_F(SharedPreferencesFile, IsReadAgainOnEveryAccess) {
 
 TEST_F(SharedPreferencesFile, UnreadableFileIsAnErrorNamingIt) {
     Write("<map><int name=\"k\" value=\"1\"/>");
-    SharedPreferences::Lookup lookup = AndroidBridge::GetDefaultSharedPreferences().Find("k");
+    SharedPreferences::Lookup lookup = bridge_->GetDefaultSharedPreferences().Find("k");
     EXPECT_FALSE(lookup.value);
     EXPECT_EQ(lookup.error, file_.string() + ": line 1: missing </map>");
 
     fs::remove(file_);
     fs::create_directory(file_);
-    EXPECT_FALSE(AndroidBridge::GetDefaultSharedPreferences().ReadAll().Ok());
+    EXPECT_FALSE(bridge_->GetDefaultSharedPreferences().ReadAll().Ok());
 }
 
 TEST(AndroidBridgeSettings, ManufacturerAndFileComeFromTheSettings) {
-    AndroidBridge::Configure({});
-    EXPECT_EQ(AndroidBridge::GetDeviceManufacturer(), "unknown");
-    EXPECT_TRUE(AndroidBridge::GetDefaultSharedPreferences().ReadAll().Ok())
-        << "no file configured: nothing stored";
-    AndroidBridge::Configure({"/nonexistent/prefs.xml", "Amazon"});
-    EXPECT_EQ(AndroidBridge::GetDeviceManufacturer(), "Amazon");
-    EXPECT_EQ(AndroidBridge::GetDefaultSharedPreferences().File(), fs::path("/nonexistent/prefs.xml"));
-    AndroidBridge::Configure({});
+    XmlFileAndroidBridge unset;
+    EXPECT_EQ(unset.DeviceManufacturer(), "unknown");
+    EXPECT_TRUE(unset.GetDefaultSharedPreferences().ReadAll().Ok()) << "no file configured: nothing stored";
+    XmlFileAndroidBridge amazon({"/nonexistent/prefs.xml", "Amazon"});
+    EXPECT_EQ(amazon.DeviceManufacturer(), "Amazon");
+    EXPECT_EQ(amazon.GetDefaultSharedPreferences().File(), fs::path("/nonexistent/prefs.xml"));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <ostream>
 
 #include "engine/camera/Camera.h"
-#include "platform/android/AndroidBridge.h"
+#include "platform/android/XmlFileAndroidBridge.h"
 #include "tests/sdk/support/AdsWorld.h"
 
 namespace {
@@ -187,18 +187,19 @@ TEST_F(AdsManagerStart, NothingIsCreatedBeforeTheSettingsFetchHasCompleted) {
 }
 
 struct ManufacturerCase {
-    const char* manufacturer;
+    const char* manufacturer;  // nullptr: no Android bridge installed
     Platform platform;
 };
 
 class AdsManagerPlatform : public AdsManagerStart, public ::testing::WithParamInterface<ManufacturerCase> {};
 
 TEST_P(AdsManagerPlatform, OnlyTheExactManufacturerAmazonFetchesForAmazon) {
-    auto previous = platform::android::AndroidBridge::Settings();
-    platform::android::AndroidBridge::Configure(
-        {.sharedPreferencesFile = {}, .manufacturer = GetParam().manufacturer});
+    std::shared_ptr<platform::android::AndroidBridge> bridge;
+    if (GetParam().manufacturer)
+        bridge = std::make_shared<platform::android::XmlFileAndroidBridge>(
+            platform::android::AndroidBridgeSettings{.manufacturer = GetParam().manufacturer});
+    Brisko::Vendors::Install({mediation_, attribution_, nullptr, bridge});
     Start();
-    platform::android::AndroidBridge::Configure(previous);
     ASSERT_EQ(fetches_.size(), 1u);
     EXPECT_EQ(fetches_[0].platform, GetParam().platform);
 }
@@ -207,8 +208,10 @@ INSTANTIATE_TEST_SUITE_P(Manufacturers, AdsManagerPlatform,
                          ::testing::Values(ManufacturerCase{"Amazon", Platform::Amazon},
                                            ManufacturerCase{"amazon", Platform::Android},
                                            ManufacturerCase{"Amazon ", Platform::Android},
-                                           ManufacturerCase{"samsung", Platform::Android}),
+                                           ManufacturerCase{"samsung", Platform::Android},
+                                           ManufacturerCase{nullptr, Platform::Android}),
                          [](const auto& info) {
+                             if (!info.param.manufacturer) return std::string("NoBridge");
                              std::string name;
                              for (char c : std::string(info.param.manufacturer))
                                  name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';

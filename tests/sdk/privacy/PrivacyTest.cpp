@@ -1,10 +1,15 @@
-// The TCF consent values, read through the Android-bridge stand-in from a preferences XML file.
+// The TCF consent values, read through the installed Android bridge (the stand-in reads a preferences
+// XML file).
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <ostream>
 
 #include "engine/core/Log.h"
 #include "platform/android/AndroidBridge.h"
+#include "platform/android/XmlFileAndroidBridge.h"
+#include "sdk/core/VendorSdks.h"
 #include "sdk/privacy/HalcyraPrivacy.h"
 #include "tests/sdk/support/SettingsScope.h"
 #include "tests/sdk/support/TempDir.h"
@@ -12,7 +17,7 @@
 namespace {
 
 using Brisko::Privacy;
-using platform::android::AndroidBridge;
+using platform::android::XmlFileAndroidBridge;
 
 std::string Prefs(const std::string& entries) {
     return "<?xml version='1.0' encoding='utf-8' standalone='yes' ?>\n<map>\n" + entries + "</map>\n";
@@ -20,8 +25,13 @@ std::string Prefs(const std::string& entries) {
 
 class PrivacyConsent : public ::testing::Test {
 protected:
-    void SetUp() override { AndroidBridge::Configure({file_, "unknown"}); }
-    void TearDown() override { AndroidBridge::Configure({}); }
+    void SetUp() override {
+        Brisko::VendorSdks vendors;
+        vendors.android = std::make_shared<XmlFileAndroidBridge>(
+            platform::android::AndroidBridgeSettings{file_, "unknown"});
+        Brisko::Vendors::Install(std::move(vendors));
+    }
+    void TearDown() override { Brisko::Vendors::Install({}); }
 
     void Store(const std::string& entries) { dir_.Write("prefs.xml", Prefs(entries)); }
     std::vector<std::string> Warnings() const { return capture_.Messages(engine::LogType::Warning); }
@@ -120,5 +130,64 @@ TEST_F(PrivacyConsent, UnreadableFileReadsAsDefaultsWithAWarning) {
     EXPECT_EQ(Privacy::IS_GDPR_APPLICABLE(), 0);
     EXPECT_EQ(Warnings().size(), 1u);
 }
+
+// A bridge that answers every key the same way, as a device's Java bridge might.
+class FixedBridge : public platform::android::AndroidBridge {
+public:
+    explicit FixedBridge(platform::android::PreferenceLookup lookup) : lookup_(std::move(lookup)) {}
+    platform::android::PreferenceLookup FindDefaultSharedPreference(std::string_view) const override {
+        return lookup_;
+    }
+    std::string DeviceManufacturer() const override { return "unknown"; }
+
+private:
+    platform::android::PreferenceLookup lookup_;
+};
+
+struct BridgeCase {
+    const char* name;
+    std::optional<platform::android::PreferenceLookup> answer;  // empty: no bridge installed
+    int gdpr;
+    const char* tcString;
+    const char* warningPart;  // in both warnings; nullptr: no warning
+};
+
+void PrintTo(const BridgeCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class PrivacyThroughTheBridge : public ::testing::TestWithParam<BridgeCase> {
+protected:
+    void TearDown() override { Brisko::Vendors::Install({}); }
+
+    sdk_test::SettingsScope scope_{Brisko::LogLevel::Warning};
+    engine::Log::Capture capture_;
+};
+
+TEST_P(PrivacyThroughTheBridge, ReadsWhatTheInstalledBridgeAnswers) {
+    Brisko::VendorSdks vendors;
+    if (GetParam().answer) vendors.android = std::make_shared<FixedBridge>(*GetParam().answer);
+    Brisko::Vendors::Install(std::move(vendors));
+    EXPECT_EQ(Privacy::IS_GDPR_APPLICABLE(), GetParam().gdpr);
+    EXPECT_EQ(Privacy::TCString(), GetParam().tcString);
+    std::vector<std::string> warnings = capture_.Messages(engine::LogType::Warning);
+    if (!GetParam().warningPart) {
+        EXPECT_TRUE(warnings.empty());
+        return;
+    }
+    ASSERT_EQ(warnings.size(), 2u);
+    for (const std::string& warning : warnings)
+        EXPECT_NE(warning.find(GetParam().warningPart), std::string::npos) << warning;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PrivacyThroughTheBridge,
+    ::testing::Values(
+        BridgeCase{"NoBridge", std::nullopt, 0, "", nullptr},
+        BridgeCase{"NothingStored", platform::android::PreferenceLookup{}, 0, "", nullptr},
+        BridgeCase{"Stored", platform::android::PreferenceLookup{std::string("1"), ""}, 1, "1", nullptr},
+        BridgeCase{"StoreUnreadable", platform::android::PreferenceLookup{std::nullopt, "store locked"}, 0,
+                   "", "(store locked)"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

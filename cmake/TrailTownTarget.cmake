@@ -13,6 +13,15 @@ if(TRAILTOWN_TSAN)
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
   add_link_options(-fsanitize=thread)
 endif()
+# One value for every target: the checks change what some engine objects keep track of.
+if(NOT TRAILTOWN_ASSERTS MATCHES "^(AUTO|ON|OFF)$")
+  message(FATAL_ERROR "TRAILTOWN_ASSERTS is AUTO, ON or OFF, not '${TRAILTOWN_ASSERTS}'")
+endif()
+if(TRAILTOWN_ASSERTS STREQUAL "ON" OR (TRAILTOWN_ASSERTS STREQUAL "AUTO" AND (TRAILTOWN_SANITIZE OR TRAILTOWN_TSAN)))
+  add_compile_definitions(TRAILTOWN_ASSERTS=1)
+elseif(TRAILTOWN_ASSERTS STREQUAL "AUTO")
+  add_compile_definitions($<$<CONFIG:Debug>:TRAILTOWN_ASSERTS=1>)
+endif()
 # Most of a build's time is test code, whose own speed hardly matters; the code under test keeps the
 # build's -O level. The sanitizer builds compile the test programs without optimisation, the plain
 # build at -O1 with line tables only (failures and backtraces keep file and line): about half the time

@@ -1,5 +1,6 @@
 #include "engine/core/Component.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
@@ -8,6 +9,8 @@ namespace engine {
 Component::~Component() = default;
 
 void Component::SetEnabled(bool enabled) {
+    TRAILTOWN_ASSERT(Object::Exists(this),
+                     "SetEnabled on a destroyed component (a raw pointer kept past its destroy)");
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     if (gameObject && gameObject->IsLive())
@@ -23,6 +26,8 @@ bool Component::CompareTag(std::string_view tag) const {
 }
 
 RoutineHandle Component::StartCoroutine(Routine routine) {
+    TRAILTOWN_ASSERT(Object::Exists(this),
+                     "StartCoroutine on a destroyed component (a raw pointer kept past its destroy)");
     World* w = World::Current();
     if (!w || !gameObject) return {};
     return w->StartRoutine(*this, std::move(routine));

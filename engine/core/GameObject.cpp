@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -40,6 +41,8 @@ GameObject* GameObject::Create(std::string name) {
 }
 
 void GameObject::SetActive(bool active) {
+    TRAILTOWN_ASSERT(Object::Exists(this),
+                     "SetActive on a destroyed object (a raw pointer kept past its destroy)");
     if (activeSelf_ == active) return;
     activeSelf_ = active;
     if (!live_) return;
@@ -47,6 +50,10 @@ void GameObject::SetActive(bool active) {
 }
 
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
+    TRAILTOWN_ASSERT(Object::Exists(this) && !destroyQueued_, "a component added to a destroyed object");
+    TRAILTOWN_ASSERT(component, "a null component added");
+    TRAILTOWN_ASSERT(!component->gameObject, "a component added twice: it already belongs to an object");
+    TRAILTOWN_ASSERT(!dynamic_cast<Transform*>(component.get()), "a second transform added to an object");
     Component* raw = component.get();
     raw->gameObject = this;
     raw->transform = transform;

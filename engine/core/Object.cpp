@@ -1,6 +1,9 @@
 #include "engine/core/Object.h"
 
+#include <unordered_set>
 #include <vector>
+
+#include "engine/core/Assert.h"
 
 namespace engine {
 namespace {
@@ -14,6 +17,7 @@ struct TableSlot {
 struct ObjectTable {
     std::vector<TableSlot> slots{TableSlot{}};
     std::vector<std::uint32_t> freeSlots;
+    std::unordered_set<const Object*> live;  // kept only where the checks are on
 };
 
 ObjectTable& Table() {
@@ -36,6 +40,7 @@ Object::Object() {
     s.generation += 1;
     s.object = this;
     generation_ = s.generation;
+    if constexpr (ASSERTS_ON) t.live.insert(this);
 }
 
 Object::~Object() {
@@ -44,6 +49,7 @@ Object::~Object() {
     s.object = nullptr;
     s.generation += 1;
     t.freeSlots.push_back(slot_);
+    if constexpr (ASSERTS_ON) t.live.erase(this);
 }
 
 Object* Object::Lookup(std::uint32_t slot, std::uint32_t generation) {
@@ -51,6 +57,15 @@ Object* Object::Lookup(std::uint32_t slot, std::uint32_t generation) {
     if (slot == 0 || slot >= t.slots.size()) return nullptr;
     const TableSlot& s = t.slots[slot];
     return s.generation == generation ? s.object : nullptr;
+}
+
+bool Object::Exists(const Object* p) {
+    if (!p) return false;
+    const ObjectTable& t = Table();
+    if constexpr (ASSERTS_ON) return t.live.contains(p);
+    for (const TableSlot& s : t.slots)
+        if (s.object == p) return true;
+    return false;
 }
 
 }  // namespace engine

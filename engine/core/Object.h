@@ -23,6 +23,9 @@ public:
 
     // Looks a handle up; null once the object has been destroyed.
     static Object* Lookup(std::uint32_t slot, std::uint32_t generation);
+    // Whether p points at an object not yet freed, without reading it: for checks on raw pointers.
+    // Quick only where TRAILTOWN_ASSERT is on; elsewhere it walks the whole table.
+    static bool Exists(const Object* p);
 
 protected:
     Object();

@@ -1,11 +1,11 @@
 // Ref<T>: a non-owning handle to a scene object that reads as empty once the object is destroyed.
 #pragma once
 
-#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -27,7 +27,7 @@ public:
     T* Get() const { return static_cast<T*>(Object::Lookup(slot_, generation_)); }
     T* operator->() const {
         T* p = Get();
-        assert(p && "dereferencing an empty or destroyed Ref");
+        TRAILTOWN_ASSERT(p, "dereferencing an empty or destroyed Ref");
         return p;
     }
     T& operator*() const { return *operator->(); }

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "engine/core/Application.h"
+#include "engine/core/Assert.h"
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/TemplateLibrary.h"
@@ -76,6 +77,7 @@ GameObject* World::Adopt(std::vector<std::unique_ptr<GameObject>> tree, bool run
 }
 
 void World::Register(Component& c) {
+    TRAILTOWN_ASSERT(c.slot_ == Component::NO_SLOT, "a component registered twice with the world");
     c.slot_ = components_.size();
     components_.push_back(&c);
     running_.push_back(0);
@@ -198,7 +200,10 @@ void World::RunPendingStarts() {
 }
 
 void World::DontDestroyOnLoad(GameObject* object) {
-    if (!object || !object->live_) return;
+    if (!object) return;
+    TRAILTOWN_ASSERT(Object::Exists(object),
+                     "DontDestroyOnLoad on a destroyed object (a raw pointer kept past its destroy)");
+    if (!object->live_) return;
     if (object->transform->GetParent()) {
         Log::Warning("DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");
         return;
@@ -219,6 +224,8 @@ void World::CollectTree(GameObject& root, std::vector<GameObject*>& out) {
 
 void World::Destroy(Object* object, float delaySeconds) {
     if (!object) return;
+    TRAILTOWN_ASSERT(Object::Exists(object),
+                     "Destroy on an object already freed (a raw pointer kept past its destroy)");
     if (delaySeconds > 0) {
         timedDestroys_.push_back({Ref<Object>(object), delaySeconds});
         return;

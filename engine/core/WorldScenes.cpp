@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/core/Application.h"
+#include "engine/core/Assert.h"
 #include "engine/core/Content.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectCloner.h"
@@ -13,6 +14,8 @@
 namespace engine {
 
 GameObject* World::Instantiate(const GameObject& original, Transform* parent) {
+    TRAILTOWN_ASSERT(Object::Exists(&original),
+                     "Instantiate of a destroyed object (a raw pointer kept past its destroy)");
     auto tree = ObjectCloner::CloneTree(original);
     if (parent) tree.front()->transform->SetParent(parent, false);
     return Adopt(std::move(tree));
@@ -20,6 +23,8 @@ GameObject* World::Instantiate(const GameObject& original, Transform* parent) {
 
 GameObject* World::Instantiate(const GameObject& original, Vector3 position, Quaternion rotation,
                                Transform* parent) {
+    TRAILTOWN_ASSERT(Object::Exists(&original),
+                     "Instantiate of a destroyed object (a raw pointer kept past its destroy)");
     auto tree = ObjectCloner::CloneTree(original);
     Transform* t = tree.front()->transform;
     if (parent) t->SetParent(parent, false);

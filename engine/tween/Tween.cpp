@@ -1,5 +1,6 @@
 #include "engine/tween/Tween.h"
 
+#include "engine/core/Assert.h"
 #include "engine/tween/TweenSystem.h"
 
 namespace engine {
@@ -71,6 +72,7 @@ Tween& Tween::SetAutoKill(bool autoKill) {
     TWEEN_SET(s->autoKill = autoKill);
 }
 Tween& Tween::SetTarget(Object* target) {
+    TRAILTOWN_ASSERT(!target || Object::Exists(target), "a tween's target set to a destroyed object");
     TWEEN_SET({
         s->target = Ref<Object>(target);
         s->hasTarget = target != nullptr;
@@ -84,7 +86,7 @@ Tween& Tween::SetRelative(bool relative) {
 }
 Tween& Tween::From() {
     TWEEN_SET({
-        if (!s->from && s->applyFromStart) {
+        if (!s->from && s->applyFromStart && !TweenSystem::DropIfTargetGone(*s)) {
             s->from = true;
             s->applyFromStart();
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Time.h"
 #include "engine/tween/SpeedBased.h"
 
@@ -25,8 +26,22 @@ TweenState* TweenSystem::Find(std::uint64_t id) const {
     return it == byId_.end() || it->second->killed ? nullptr : it->second;
 }
 
+bool TweenSystem::DropIfTargetGone(TweenState& s) {
+    if (!s.hasTarget || s.target) return false;
+    s.killed = true;
+    return true;
+}
+
+void TweenSystem::StartUp(TweenState& s) {
+    TRAILTOWN_ASSERT(!s.hasTarget || s.target, "a tween started on a destroyed target");
+    s.started = true;
+    float distance = s.startup ? s.startup() : 0;
+    if (s.speedBased) s.duration = SpeedBasedDuration(distance, s.duration);
+}
+
 void TweenSystem::ApplyAt(TweenState& s, float time) {
     if (!s.apply) return;
+    TRAILTOWN_ASSERT(!s.hasTarget || s.target, "a tween applied to a destroyed target");
     int loop = s.completedLoops;
     bool reversed = s.loopType == LoopType::Yoyo && (loop % 2 == 1);
     float at = reversed ? s.duration - time : time;
@@ -41,11 +56,7 @@ void TweenSystem::Advance(TweenState& s, float dt) {
         if (s.delayElapsed < s.delay) return;
         dt = s.delayElapsed - s.delay;  // time left over after the delay carries into the tween
     }
-    if (!s.started) {
-        s.started = true;
-        float distance = s.startup ? s.startup() : 0;
-        if (s.speedBased) s.duration = SpeedBasedDuration(distance, s.duration);
-    }
+    if (!s.started) StartUp(s);
     s.elapsed += dt;
     if (s.duration <= 0) {
         // Nothing to interpolate: every finite loop completes at once; an endless one sits at its end.
@@ -86,10 +97,7 @@ void TweenSystem::FrameUpdate() {
     for (std::size_t i = 0; i < n; ++i) {
         TweenState& s = *tweens_[i];
         if (s.killed) continue;
-        if (s.hasTarget && !s.target) {
-            s.killed = true;  // its target is gone: drop it without calling into it
-            continue;
-        }
+        if (DropIfTargetGone(s)) continue;
         if (!s.playing || s.complete) continue;
         Advance(s, s.independent ? real : scaled);
     }
@@ -101,18 +109,15 @@ void TweenSystem::FrameUpdate() {
 
 void TweenSystem::KillState(TweenState& s, bool complete) {
     if (s.killed) return;
+    if (complete && DropIfTargetGone(s)) return;
     if (complete && !s.complete && s.loops >= 0) CompleteState(s);
     s.killed = true;
     if (s.onKill) s.onKill();
 }
 
 void TweenSystem::CompleteState(TweenState& s) {
-    if (s.complete || s.killed || s.loops < 0) return;
-    if (!s.started) {
-        s.started = true;
-        float distance = s.startup ? s.startup() : 0;
-        if (s.speedBased) s.duration = SpeedBasedDuration(distance, s.duration);
-    }
+    if (s.complete || s.killed || s.loops < 0 || DropIfTargetGone(s)) return;
+    if (!s.started) StartUp(s);
     s.completedLoops = s.loops - 1;
     ApplyAt(s, s.duration);
     s.completedLoops = s.loops;
@@ -123,7 +128,7 @@ void TweenSystem::CompleteState(TweenState& s) {
 }
 
 void TweenSystem::RestartState(TweenState& s) {
-    if (s.killed) return;
+    if (s.killed || DropIfTargetGone(s)) return;
     bool wasStarted = s.started;
     s.completedLoops = 0;
     s.elapsed = 0;

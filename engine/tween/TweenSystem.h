@@ -35,11 +35,14 @@ public:
     // Whether a live tween (playing or paused, not yet finished) targets this object.
     bool IsTweening(const Object* target) const;
 
+    // A tween whose target is gone is dropped without calling into it; true when s was.
+    static bool DropIfTargetGone(TweenState& s);
     static void KillState(TweenState& s, bool complete);
     static void RestartState(TweenState& s);
     static void CompleteState(TweenState& s);
 
 private:
+    static void StartUp(TweenState& s);
     static void Advance(TweenState& s, float dt);
     static void ApplyAt(TweenState& s, float time);
     template <class Pred, class Fn>

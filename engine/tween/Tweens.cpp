@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/tween/Orientation.h"
@@ -39,6 +40,13 @@ Vector3 Add(Vector3 a, Vector3 b) {
 }
 Color Add(Color a, Color b) {
     return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a};
+}
+
+// A shortcut's lambdas keep the raw transform: one that is null or already freed could only crash later,
+// far from the call that made the tween.
+Transform* Target(Transform* t) {
+    TRAILTOWN_ASSERT(Object::Exists(t), "a tween on a null or destroyed transform");
+    return t;
 }
 
 Tween Register(std::unique_ptr<TweenState> s) {
@@ -87,7 +95,7 @@ Tween RotationTween(Transform* t, Vector3 endEuler, float duration, RotateMode m
     auto s = std::make_unique<TweenState>();
     TweenState* raw = s.get();
     s->duration = duration;
-    s->target = Ref<Object>(t);
+    s->target = Ref<Object>(Target(t));
     s->hasTarget = true;
     s->startup = [v, t, endEuler, mode, local, raw]() {
         v->start = local ? t->GetLocalEulerAngles() : t->GetEulerAngles();
@@ -123,7 +131,7 @@ Tween Tweens::To(std::function<Color()> g, std::function<void(Color)> s, Color e
 
 Tween Tweens::Move(Transform* t, Vector3 end, float d) {
     return ValueTween<Vector3>([t] { return t->GetPosition(); }, [t](Vector3 p) { t->SetPosition(p); }, end,
-                               d, t);
+                               d, Target(t));
 }
 Tween Tweens::MoveX(Transform* t, float end, float d) {
     return ValueTween<float>([t] { return t->GetPosition().x; },
@@ -131,7 +139,7 @@ Tween Tweens::MoveX(Transform* t, float end, float d) {
                                  Vector3 p = t->GetPosition();
                                  t->SetPosition({x, p.y, p.z});
                              },
-                             end, d, t);
+                             end, d, Target(t));
 }
 Tween Tweens::MoveY(Transform* t, float end, float d) {
     return ValueTween<float>([t] { return t->GetPosition().y; },
@@ -139,7 +147,7 @@ Tween Tweens::MoveY(Transform* t, float end, float d) {
                                  Vector3 p = t->GetPosition();
                                  t->SetPosition({p.x, y, p.z});
                              },
-                             end, d, t);
+                             end, d, Target(t));
 }
 Tween Tweens::MoveZ(Transform* t, float end, float d) {
     return ValueTween<float>([t] { return t->GetPosition().z; },
@@ -147,11 +155,11 @@ Tween Tweens::MoveZ(Transform* t, float end, float d) {
                                  Vector3 p = t->GetPosition();
                                  t->SetPosition({p.x, p.y, z});
                              },
-                             end, d, t);
+                             end, d, Target(t));
 }
 Tween Tweens::LocalMove(Transform* t, Vector3 end, float d) {
     return ValueTween<Vector3>([t] { return t->GetLocalPosition(); },
-                               [t](Vector3 p) { t->SetLocalPosition(p); }, end, d, t);
+                               [t](Vector3 p) { t->SetLocalPosition(p); }, end, d, Target(t));
 }
 Tween Tweens::LocalMoveX(Transform* t, float end, float d) {
     return ValueTween<float>([t] { return t->GetLocalPosition().x; },
@@ -159,7 +167,7 @@ Tween Tweens::LocalMoveX(Transform* t, float end, float d) {
                                  Vector3 p = t->GetLocalPosition();
                                  t->SetLocalPosition({x, p.y, p.z});
                              },
-                             end, d, t);
+                             end, d, Target(t));
 }
 Tween Tweens::LocalMoveY(Transform* t, float end, float d) {
     return ValueTween<float>([t] { return t->GetLocalPosition().y; },
@@ -167,7 +175,7 @@ Tween Tweens::LocalMoveY(Transform* t, float end, float d) {
                                  Vector3 p = t->GetLocalPosition();
                                  t->SetLocalPosition({p.x, y, p.z});
                              },
-                             end, d, t);
+                             end, d, Target(t));
 }
 Tween Tweens::Rotate(Transform* t, Vector3 e, float d, RotateMode m) {
     return RotationTween(t, e, d, m, false);
@@ -177,7 +185,7 @@ Tween Tweens::LocalRotate(Transform* t, Vector3 e, float d, RotateMode m) {
 }
 Tween Tweens::Scale(Transform* t, Vector3 end, float d) {
     return ValueTween<Vector3>([t] { return t->GetLocalScale(); }, [t](Vector3 s) { t->SetLocalScale(s); },
-                               end, d, t);
+                               end, d, Target(t));
 }
 Tween Tweens::Scale(Transform* t, float end, float d) {
     return Scale(t, Vector3{end, end, end}, d);
@@ -190,7 +198,7 @@ Tween Tweens::PathMove(Transform* t, std::span<const Vector3> wayPoints, float d
     auto s = std::make_unique<TweenState>();
     TweenState* raw = s.get();
     s->duration = duration;
-    s->target = Ref<Object>(t);
+    s->target = Ref<Object>(Target(t));
     s->hasTarget = true;
     s->startup = [path, t, points, type, resolution]() {
         *path = Path(t->GetPosition(), points, PathOptions{type, false, resolution});
@@ -212,7 +220,7 @@ Tween Tweens::SplineMove(Transform* t, std::span<const Vector3> points, float du
     auto spline = std::make_shared<Spline>(points);
     auto s = std::make_unique<TweenState>();
     s->duration = duration;
-    s->target = Ref<Object>(t);
+    s->target = Ref<Object>(Target(t));
     s->hasTarget = true;
     s->startup = [spline]() { return spline->Length(); };
     s->apply = [spline, t, orientToPath](float k, int) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
 #include <vector>
 
 #include "engine/core/CoreTypes.h"
@@ -145,6 +147,44 @@ TEST_F(TweenSystemTest, ATweenWhoseTargetIsDestroyedIsDropped) {
     Run(0.1f);
     EXPECT_EQ(world.GetSystem<TweenSystem>().ActiveCount(), 0);
 }
+
+// A control call reaching a tween whose target was destroyed and freed since the last tween pass: the tween
+// is dropped as that pass would drop it, without calling into the target or firing its completion.
+struct LateControl {
+    const char* name;
+    std::function<void(Tween&)> call;
+};
+void PrintTo(const LateControl& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ControlAfterTargetDestroyed : public TweenSystemTest,
+                                    public ::testing::WithParamInterface<LateControl> {};
+
+TEST_P(ControlAfterTargetDestroyed, DropsTheTween) {
+    GameObject* go = world.CreateObject("g");
+    int completions = 0;
+    Tween tw = Tweens::MoveX(go->transform, 10, 1).OnComplete([&] { ++completions; });
+    Run(0.1f);
+    engine::Destroy(go);
+    world.Step(DT);  // the tween pass still sees the target; the end of the frame frees it
+    ASSERT_TRUE(tw.IsActive());
+    GetParam().call(tw);
+    EXPECT_FALSE(tw.IsActive());
+    EXPECT_EQ(completions, 0);
+    Run(0.1f);
+    EXPECT_EQ(world.GetSystem<TweenSystem>().ActiveCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ControlAfterTargetDestroyed,
+    ::testing::Values(LateControl{"Complete", [](Tween& t) { t.Complete(); }},
+                      LateControl{"KillCompleting", [](Tween& t) { t.Kill(true); }},
+                      LateControl{"Restart", [](Tween& t) { t.Restart(); }},
+                      LateControl{"From", [](Tween& t) { t.From(); }},
+                      LateControl{"CompleteByNullTarget", [](Tween&) { Tweens::Complete(nullptr); }},
+                      LateControl{"RestartByNullTarget", [](Tween&) { Tweens::Restart(nullptr); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TweenSystemTest, PathAtSpeedTwoOverTenUnitsTakesFiveSecondsAndFacesItsTravel) {
     std::vector<Vector3> route{{0, 0, 4}, {6, 0, 4}};  // 4 + 6 = 10 units from the origin

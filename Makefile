@@ -10,8 +10,11 @@ CMAKE_FLAGS ?=
 # Sanitizer builds: -O1 and line tables only (reports keep file and line, links stay short), no benchmarks.
 SANITIZER_CMAKE = -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG="-O1 -g1" \
 	-DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DTRAILTOWN_BENCH=OFF
-# The ASan build uses stand-in build keys of its own, which the key-leak scan then looks for.
-ASAN_CMAKE = $(SANITIZER_CMAKE) -DTRAILTOWN_SANITIZE=ON -C tests/reliability/TestKeys.cmake
+# The ASan build uses stand-in build keys of its own, which the key-leak scan then looks for. It links
+# libcurl, FFmpeg, SDL_mixer and SDL_ttf: LeakSanitizer (GCC 12, glibc 2.36) misreads the dynamic TLS of
+# libraries opened later and crashes at exit (the plain build tests opening them when first used).
+ASAN_CMAKE = $(SANITIZER_CMAKE) -DTRAILTOWN_SANITIZE=ON -DTRAILTOWN_RUNTIME_LIBRARIES=OFF \
+	-C tests/reliability/TestKeys.cmake
 # ThreadSanitizer only for the programs whose tests cross threads: the dispatcher and command queue, the
 # HTTP client's worker, the mediation stand-in's ready thread and the audio device's opening thread (with
 # everything else in those programs).

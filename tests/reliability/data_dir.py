@@ -16,19 +16,11 @@ import sys
 
 sys.dont_write_bytecode = True
 from trailtown_run import (PREFS_FILE, Trace, drop_write_override, game_command, game_env,  # noqa: E402
-                           limit_file_size, progress, read_store, run)
+                           check, failures, limit_file_size, progress, read_store, run)
 
 FRAMES = 900
 BINARY = None
 WORK = None
-failures = []
-
-
-def check(ok, message):
-    if not ok:
-        failures.append(message)
-        print("  FAIL: " + message)
-    return ok
 
 
 def play(data_dir, name, preexec=None, env_extra=None, cwd=None, wrapper=()):

@@ -12,18 +12,10 @@ import sys
 import time
 
 sys.dont_write_bytecode = True
-from trailtown_run import game_command, game_env  # noqa: E402
+from trailtown_run import check, failures, game_command, game_env  # noqa: E402
 
 # Far above what a capped read costs (tens of MB, more under the sanitizers), far below an endless one.
 RSS_LIMIT_KB = 512 * 1024
-failures = []
-
-
-def check(ok, message):
-    if not ok:
-        failures.append(message)
-        print("  FAIL: " + message)
-    return ok
 
 
 def cap(source_dir, header, name):

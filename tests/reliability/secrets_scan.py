@@ -18,19 +18,11 @@ import subprocess
 import sys
 
 sys.dont_write_bytecode = True
-from trailtown_run import game_command, game_env  # noqa: E402
+from trailtown_run import check, failures, game_command, game_env  # noqa: E402
 
 KEY_MACROS = ("BRISKO_BUILD_HALCYRA_MAX_KEY", "BRISKO_BUILD_HALCYRA_SINGULAR_API_KEY",
               "BRISKO_BUILD_HALCYRA_SINGULAR_SECRET_KEY")
 PIECE = 16
-failures = []
-
-
-def check(ok, message):
-    if not ok:
-        failures.append(message)
-        print("FAIL: " + message)
-    return ok
 
 
 def read_keys(header):

@@ -18,6 +18,16 @@ import subprocess
 PROGRESS_KEYS = ("CurrentLevel", "LevelIndex", "Coins", "MaxLives", "Lives", "LivesRecoveryTime",
                  "InfiniteLivesStartTime", "InfiniteLivesMinutes")
 PREFS_FILE = "prefs.sqlite"
+# The failed checks of this run; each script reports them at its end.
+failures = []
+
+
+def check(ok, message):
+    """Records and prints a failed check, and gives ok back so that a caller can add detail."""
+    if not ok:
+        failures.append(message)
+        print("  FAIL: " + message)
+    return ok
 
 
 def unused_port():

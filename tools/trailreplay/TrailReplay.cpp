@@ -1,8 +1,10 @@
 #include "tools/trailreplay/TrailReplay.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <utility>
 
 #include "engine/camera/Camera.h"

@@ -70,7 +70,7 @@ def main():
     keys = read_keys(header)
 
     replay = os.path.join(work, "level1.txt")
-    subprocess.run([sys.executable, replay_tool, "0", replay, "--idle=900"], check=True)
+    subprocess.run([replay_tool, "0", replay, "--idle=900"], check=True)
     proc, url = start_server(server, apps, work)
     outputs = {}
     try:

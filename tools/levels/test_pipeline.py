@@ -1,11 +1,9 @@
 """Checks of the level pipeline as a whole: the content in the repository is what the builder writes,
-a bad level or play order stops the build with file and line before anything is written, and the trail
-replay aims through the camera the scene defines. Run: python3 -m unittest tools/levels/test_pipeline.py
-(CTest runs it too)."""
+and a bad level or play order stops the build with file and line before anything is written.
+Run: python3 -m unittest tools/levels/test_pipeline.py (CTest runs it too)."""
 
 import contextlib
 import io
-import json
 import os
 import shutil
 import sys
@@ -17,7 +15,6 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import build_content  # noqa: E402
 import level_order  # noqa: E402
 import output  # noqa: E402
-import trail_replay  # noqa: E402
 from content_error import ContentError  # noqa: E402
 
 ONE_LEVEL = """name Only
@@ -87,59 +84,6 @@ class Build(unittest.TestCase):
                     level_order.read_all_levels(levels)
                 self.assertEqual((os.path.basename(ctx.exception.path), ctx.exception.line), (name, line))
                 self.assertIn(message, ctx.exception.message)
-
-
-class TrailReplay(unittest.TestCase):
-    """A scene of one level whose camera looks straight along +z from the origin with a 90 degree field of
-    view: a point one unit ahead and one up lies on the screen's top edge (y = H, the replay's y is up)."""
-
-    def scene(self, camera):
-        work = tempfile.mkdtemp()
-        self.addCleanup(shutil.rmtree, work)
-        board = {"name": "Board", "components": [{"type": "LevelLayout", "crowd": {
-            "CROWD_PREFAB": [{"template": "Crowd_Blue"}]}}], "children": [
-            {"name": "CrowdPosition0", "position": [0, 0.02, 10]},
-            {"name": "Paint_Blue", "position": [2, 0, 10]},
-            {"name": "Parking_Blue", "position": [2, 0, 12]}]}
-        os.makedirs(os.path.join(work, "templates", "boards"))
-        os.makedirs(os.path.join(work, "scenes"))
-        with open(os.path.join(work, "templates", "boards", "One.json"), "w") as f:
-            json.dump(board, f)
-        objects = [{"name": "One", "components": [{"type": "LevelBoard", "board": "boards/One", "levelIndex": 0}]}]
-        if camera:
-            objects.append(camera)
-        path = os.path.join(work, "scenes", "GamePlay.json")
-        with open(path, "w") as f:
-            json.dump({"objects": objects}, f)
-        return path
-
-    CAMERA = {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, 0], "rotation": [0, 0, 0],
-              "components": [{"type": "Camera", "fieldOfView": 90}]}
-
-    def test_the_pointer_is_aimed_through_the_scenes_camera(self):
-        path = self.scene(self.CAMERA)
-        objects = trail_replay.load(path)["objects"]
-        cam = trail_replay.scene_camera(objects, path)
-        self.assertEqual(cam, ([0, 0, 0], 0, 90))
-        x, y = trail_replay.project(cam, (1, 1, 1))
-        self.assertAlmostEqual(y, trail_replay.H)
-        self.assertAlmostEqual(x, (1 / (trail_replay.W / trail_replay.H) + 1) * 0.5 * trail_replay.W)
-
-    def test_the_crowds_path_comes_from_the_levels_board(self):
-        path = self.scene(self.CAMERA)
-        crowds = trail_replay.level_crowds(trail_replay.load(path)["objects"], 0, path)
-        self.assertEqual(crowds, [{"at": [0, 10], "paint": [2, 10], "parking": [2, 12]}])
-
-    def test_a_scene_without_its_camera_or_level_names_the_file(self):
-        for what, camera, index in (("no camera", None, 0), ("no such level", self.CAMERA, 3)):
-            with self.subTest(what):
-                path = self.scene(camera)
-                out = os.path.join(os.path.dirname(path), "replay.txt")
-                err = io.StringIO()
-                with contextlib.redirect_stderr(err):
-                    self.assertEqual(trail_replay.main([str(index), out, "--scene", path]), 1)
-                self.assertIn(path + ":", err.getvalue())
-                self.assertFalse(os.path.exists(out))
 
 
 if __name__ == "__main__":

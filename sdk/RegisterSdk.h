@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "engine/core/World.h"
-#include "platform/mediation/AdNetworkSimulatorConfig.h"
+#include "platform/mediation/standin/AdNetworkSimulatorConfig.h"
 #include "sdk/core/VendorSdks.h"
 
 namespace Brisko {

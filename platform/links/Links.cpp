@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "platform/links/LinkOpener.h"
-#include "platform/links/RecordingLinkOpener.h"
+#include "platform/links/standin/RecordingLinkOpener.h"
 
 namespace platform::links {
 namespace {

@@ -15,8 +15,8 @@
 
 #include "engine/core/Log.h"
 #include "platform/links/LinkOpener.h"
-#include "platform/links/RecordingLinkOpener.h"
-#include "platform/links/SystemLinkOpener.h"
+#include "platform/links/desktop/SystemLinkOpener.h"
+#include "platform/links/standin/RecordingLinkOpener.h"
 
 namespace {
 

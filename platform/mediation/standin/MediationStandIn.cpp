@@ -1,4 +1,4 @@
-#include "platform/mediation/MediationStandIn.h"
+#include "platform/mediation/standin/MediationStandIn.h"
 
 #include <algorithm>
 #include <utility>

@@ -21,9 +21,9 @@
 #include <thread>
 #include <vector>
 
-#include "platform/mediation/AdNetworkSimulatorConfig.h"
 #include "platform/mediation/DisplayHook.h"
 #include "platform/mediation/MediationSdk.h"
+#include "platform/mediation/standin/AdNetworkSimulatorConfig.h"
 
 namespace platform::mediation {
 

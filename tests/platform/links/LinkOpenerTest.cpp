@@ -80,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(Policy, Links, ::testing::ValuesIn(LINKS),
 
 TEST(LinksDefault, WithoutAnOpenerLinksAreOnlyRecorded) {
     platform::links::InstallOpener(nullptr);
-    auto opener = std::dynamic_pointer_cast<RecordingLinkOpener>(platform::links::InstalledOpener());
+    auto opener =
+        std::dynamic_pointer_cast<platform::links::MemoryLinkOpener>(platform::links::InstalledOpener());
     ASSERT_TRUE(opener) << "tests and headless runs never start a program";
     EXPECT_TRUE(OpenLink("https://example.com/x"));
     EXPECT_EQ(opener->Links(), std::vector<std::string>{"https://example.com/x"});

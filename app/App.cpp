@@ -11,6 +11,7 @@
 
 #include "app/AutoPlayGlue.h"
 #include "app/ControllerHaptics.h"
+#include "app/StandInVendors.h"
 #include "app/TypeRegistration.h"
 #include "app/WindowEvents.h"
 #include "app/testing/ProgressDriver.h"
@@ -32,10 +33,10 @@
 #include "engine/ui/UiRenderer.h"
 #include "game/ads/AdsGlue.h"
 #include "platform/adoverlay/AdOverlay.h"
-#include "platform/analytics/AnalyticsRecorder.h"
-#include "platform/links/RecordingLinkOpener.h"
-#include "platform/links/SystemLinkOpener.h"
-#include "platform/mediation/MediationStandIn.h"
+#include "platform/analytics/standin/AnalyticsRecorder.h"
+#include "platform/links/desktop/SystemLinkOpener.h"
+#include "platform/links/standin/RecordingLinkOpener.h"
+#include "platform/mediation/standin/MediationStandIn.h"
 #include "sdk/RegisterSdk.h"
 #include "sdk/core/HalcyraConstants.h"
 
@@ -157,12 +158,12 @@ bool App::WireWorld() {
     std::filesystem::path dataDir = options_.dataDir.empty()
                                         ? std::filesystem::path(engine::PlayerPrefs::Path()).parent_path()
                                         : std::filesystem::path(options_.dataDir);
-    Brisko::VendorSdks vendors = Brisko::MakeStandInVendors(world, dataDir, *s_->adConfig);
+    StandInVendors standIns = MakeStandInVendors(world, dataDir, *s_->adConfig);
+    Brisko::VendorSdks vendors = std::move(standIns.vendors);
     // Unattended headless runs close ads by themselves; a person, a replay or the bot closes them.
     bool unattended = s_->headless && options_.replay.empty() && !options_.autoplay;
     platform::adoverlay::AdOverlay* ads = platform::adoverlay::InstallAdOverlay(
-        world, std::dynamic_pointer_cast<platform::mediation::MediationStandIn>(vendors.mediation),
-        {.autoCloseSeconds = unattended ? 1.0 : 0.0});
+        world, standIns.mediation, {.autoCloseSeconds = unattended ? 1.0 : 0.0});
     if (options_.autoplay) s_->bot = MakeAutoPlayer(options_, ads);
     // The game's own glue shares the social SDK with the publisher SDK; the analytics SDK is the game's.
     InstallAdsGlue({std::make_shared<platform::analytics::AnalyticsRecorder>(

@@ -1,15 +1,10 @@
 #include "sdk/RegisterSdk.h"
 
-#include <memory>
+#include <utility>
 
 #include "engine/core/Application.h"
 #include "engine/core/Reflection.h"
-#include "platform/android/XmlFileAndroidBridge.h"
 #include "platform/attribution/AttributionHost.h"
-#include "platform/attribution/AttributionRecorder.h"
-#include "platform/mediation/MediationPump.h"
-#include "platform/mediation/MediationStandIn.h"
-#include "platform/social/SocialRecorder.h"
 #include "sdk/ads/AdsManager.h"
 #include "sdk/core/Halcyra.h"
 #include "sdk/core/MainThreadDispatcher.h"
@@ -28,22 +23,6 @@ void RegisterSdk(VendorSdks vendors) {
     Halcyra::SetAdsManagerEntry({&AdsManager::PrepareManager, &AdsManager::Initialize});
     engine::Application::AddAfterFirstSceneLoadHook(&Halcyra::AfterSceneLoad);
     engine::Application::AddAfterFirstSceneLoadHook(&EventTracker::AfterSceneLoad);
-}
-
-VendorSdks MakeStandInVendors(engine::World& world, const std::filesystem::path& dataDirectory,
-                              platform::mediation::AdNetworkSimulatorConfig simulatorConfig) {
-    using namespace platform;
-    auto mediation = std::make_shared<mediation::MediationStandIn>(mediation::MediationMode::Simulated,
-                                                                   std::move(simulatorConfig));
-    mediation::PumpEveryFrame(world, mediation);
-    VendorSdks vendors;
-    vendors.mediation = mediation;
-    vendors.attribution =
-        std::make_shared<attribution::AttributionRecorder>(attribution::AttributionSettings{dataDirectory});
-    vendors.social =
-        std::make_shared<social::SocialRecorder>(social::SocialSettings{.dataDirectory = dataDirectory});
-    vendors.android = std::make_shared<android::XmlFileAndroidBridge>();
-    return vendors;
 }
 
 }  // namespace Brisko

@@ -12,7 +12,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "platform/mediation/MediationStandIn.h"
 
 namespace platform::adoverlay {
 namespace {
@@ -196,16 +195,16 @@ private:
     engine::Ref<AdOverlay> overlay_;
 };
 
-AdOverlay* InstallAdOverlay(engine::World& world, const std::shared_ptr<mediation::MediationStandIn>& standIn,
+AdOverlay* InstallAdOverlay(engine::World& world, const std::shared_ptr<mediation::AdDisplaySource>& source,
                             AdOverlayOptions options) {
     GameObject* root = world.CreateObject("AdOverlay");
     world.DontDestroyOnLoad(root);
     auto* overlay = root->AddComponent<AdOverlay>();
-    overlay->standIn_ = standIn;
+    overlay->source_ = source;
     overlay->options_ = options;
     overlay->Build();
     overlay->hook_ = std::make_shared<OverlayHook>(overlay);
-    if (standIn) standIn->SetDisplayHook(overlay->hook_);
+    if (source) source->SetDisplayHook(overlay->hook_);
     return overlay;
 }
 
@@ -359,7 +358,7 @@ void AdOverlay::Update() {
             closeShownFor_ += dt;
             if (options_.autoCloseSeconds > 0 && closeShownFor_ >= options_.autoCloseSeconds) PressClose();
         } else if (*showing_ == AdFormat::Rewarded && shownFor_ >= options_.rewardSeconds) {
-            if (auto standIn = standIn_.lock()) standIn->GrantReward();
+            if (auto source = source_.lock()) source->GrantReward();
             if (showing_) ShowCloseButton();  // a reward handler may have closed the ad
         } else if (*showing_ != AdFormat::Rewarded && shownFor_ >= options_.closeDelaySeconds) {
             ShowCloseButton();
@@ -372,14 +371,14 @@ void AdOverlay::Update() {
 bool AdOverlay::PressClose() {
     if (!showing_ || !closeVisible_) return false;
     // The reward, if earned, was granted when the countdown ended.
-    auto standIn = standIn_.lock();
-    if (!standIn || !standIn->CloseFullscreenAd(false)) OnFullscreenClosed();
+    auto source = source_.lock();
+    if (!source || !source->CloseFullscreenAd(false)) OnFullscreenClosed();
     return true;
 }
 
 bool AdOverlay::PressCallToAction() {
-    auto standIn = standIn_.lock();
-    return showing_ && standIn && standIn->ClickFullscreenAd();
+    auto source = source_.lock();
+    return showing_ && source && source->ClickFullscreenAd();
 }
 
 std::optional<AdFormat> AdOverlay::FullscreenFormat() const {
@@ -470,7 +469,7 @@ void AdOverlay::OnBannerChanged(const std::string& adUnitId, bool created, bool 
 }
 
 void AdOverlay::BannerClicked(const std::string& adUnitId) {
-    if (auto standIn = standIn_.lock()) standIn->FireClicked(AdFormat::Banner, adUnitId);
+    if (auto source = source_.lock()) source->ClickBanner(adUnitId);
 }
 
 engine::ui::UiRect AdOverlay::BannerScreenRect(const std::string& adUnitId) const {
@@ -487,15 +486,14 @@ void AdOverlay::ToggleDebugger() {
 }
 
 void AdOverlay::RefreshDebugger() {
-    auto standIn = standIn_.lock();
+    auto source = source_.lock();
     std::vector<std::pair<std::string, Color>> rows;
-    if (!standIn) {
+    if (!source) {
         rows.emplace_back("No mediation SDK", Color::White());
     } else {
-        rows.emplace_back(
-            std::string("SDK ") + (standIn->IsInitialized() ? "initialized" : "not initialized"),
-            Color::White());
-        for (const mediation::AdUnitStatus& s : standIn->AdUnitStatuses()) {
+        rows.emplace_back(std::string("SDK ") + (source->IsInitialized() ? "initialized" : "not initialized"),
+                          Color::White());
+        for (const mediation::AdUnitStatus& s : source->AdUnitStatuses()) {
             std::string line = std::string(FormatName(s.format)) + "  " + s.adUnitId + "  " +
                                std::string(mediation::AdUnitStateLabel(s.state));
             if (s.state == mediation::AdUnitState::Failed && s.lastError)

@@ -1,8 +1,9 @@
-// Puts MediationStandIn's ads on screen through engine/ui: a full-screen house ad for interstitials
-// and rewarded ads (with its countdown), the banner strip at its position and the mediation
-// debugger's list of ad units. Everything is built by code on canvases above the game's, on objects
-// that survive scene loads. Without a renderer the same objects exist and keep the same real-time
-// timing, so a headless bot can tap the close button where it would be drawn, or call PressClose.
+// Puts the ads of a mediation SDK that draws none itself (an AdDisplaySource) on screen through
+// engine/ui: a full-screen house ad for interstitials and rewarded ads (with its countdown), the banner strip
+// at its position and the mediation debugger's list of ad units. Everything is built by code on canvases
+// above the game's, on objects that survive scene loads. Without a renderer the same objects exist and keep
+// the same real-time timing, so a headless bot can tap the close button where it would be drawn, or call
+// PressClose.
 #pragma once
 
 #include <map>
@@ -14,6 +15,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/UiRect.h"
+#include "platform/mediation/AdDisplaySource.h"
 #include "platform/mediation/MediationTypes.h"
 
 namespace engine {
@@ -26,10 +28,6 @@ class Image;
 class Text;
 class RectTransform;
 }  // namespace engine::ui
-
-namespace platform::mediation {
-class MediationStandIn;
-}
 
 namespace platform::adoverlay {
 
@@ -71,7 +69,7 @@ public:
 
 private:
     friend class OverlayHook;
-    friend AdOverlay* InstallAdOverlay(engine::World&, const std::shared_ptr<mediation::MediationStandIn>&,
+    friend AdOverlay* InstallAdOverlay(engine::World&, const std::shared_ptr<mediation::AdDisplaySource>&,
                                        AdOverlayOptions);
 
     struct BannerSlot {
@@ -90,7 +88,7 @@ private:
     void BannerClicked(const std::string& adUnitId);
     static engine::ui::UiRect ScreenRectOf(const engine::Ref<engine::GameObject>& go);
 
-    std::weak_ptr<mediation::MediationStandIn> standIn_;
+    std::weak_ptr<mediation::AdDisplaySource> source_;
     std::shared_ptr<OverlayHook> hook_;
     AdOverlayOptions options_;
 
@@ -119,9 +117,9 @@ private:
     int houseAd_ = 0;  // which made-up product the next full-screen ad advertises
 };
 
-// Creates the presenter in `world` (its objects survive scene loads) and makes it `standIn`'s
+// Creates the presenter in `world` (its objects survive scene loads) and makes it `source`'s
 // display. Call once, after the World exists; a second call replaces the first presenter's hook.
-AdOverlay* InstallAdOverlay(engine::World& world, const std::shared_ptr<mediation::MediationStandIn>& standIn,
+AdOverlay* InstallAdOverlay(engine::World& world, const std::shared_ptr<mediation::AdDisplaySource>& source,
                             AdOverlayOptions options = {});
 
 }  // namespace platform::adoverlay

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform::links {
 
@@ -27,7 +28,17 @@ inline constexpr std::size_t MAX_LINK_LENGTH = 2048;
 // the "//".
 std::optional<std::string> RefusalReason(std::string_view url);
 
-// Empty: back to the in-memory recorder. Main thread.
+// The opener until one is installed: keeps each link in memory and starts nothing.
+class MemoryLinkOpener final : public LinkOpener {
+public:
+    bool Open(const std::string& url, std::string* error) override;
+    std::vector<std::string> Links() const { return links_; }
+
+private:
+    std::vector<std::string> links_;
+};
+
+// Empty: back to a MemoryLinkOpener. Main thread.
 void InstallOpener(std::shared_ptr<LinkOpener> opener);
 std::shared_ptr<LinkOpener> InstalledOpener();
 

@@ -2,20 +2,24 @@
 
 #include "engine/core/Log.h"
 #include "platform/links/LinkOpener.h"
-#include "platform/links/RecordingLinkOpener.h"
 
 namespace platform::links {
 namespace {
 
 std::shared_ptr<LinkOpener>& Installed() {
-    static std::shared_ptr<LinkOpener> opener = std::make_shared<RecordingLinkOpener>();
+    static std::shared_ptr<LinkOpener> opener = std::make_shared<MemoryLinkOpener>();
     return opener;
 }
 
 }  // namespace
 
+bool MemoryLinkOpener::Open(const std::string& url, std::string*) {
+    links_.push_back(url);
+    return true;
+}
+
 void InstallOpener(std::shared_ptr<LinkOpener> opener) {
-    Installed() = opener ? std::move(opener) : std::make_shared<RecordingLinkOpener>();
+    Installed() = opener ? std::move(opener) : std::make_shared<MemoryLinkOpener>();
 }
 
 std::shared_ptr<LinkOpener> InstalledOpener() {

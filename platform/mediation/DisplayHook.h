@@ -1,6 +1,6 @@
-// Where MediationStandIn tells a display what would be on screen. It draws nothing itself: a
-// full-screen ad with its close button, the rewarded countdown and the banner strip belong to
-// whoever implements this. Called on the main thread.
+// Where a mediation SDK that draws nothing itself (an AdDisplaySource, such as MediationStandIn) tells
+// its display what would be on screen: a full-screen ad with its close button, the rewarded countdown
+// and the banner strip belong to whoever implements this. Called on the main thread.
 #pragma once
 
 #include <string>

@@ -15,7 +15,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Image.h"
 #include "game/flow/NeedleBands.h"
-#include "platform/analytics/AnalyticsRecorder.h"
+#include "platform/analytics/standin/AnalyticsRecorder.h"
 #include "platform/eventlog/EventLog.h"
 #include "tests/TestName.h"
 #include "tests/engine/render/RenderTestSupport.h"

@@ -2,7 +2,7 @@
 // must hold only values in the ranges the simulator relies on.
 #include <string>
 
-#include "platform/mediation/AdNetworkSimulatorConfig.h"
+#include "platform/mediation/standin/AdNetworkSimulatorConfig.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <type_traits>
 #include <variant>
 
-#include "platform/android/PreferencesXml.h"
+#include "platform/android/xmlfile/PreferencesXml.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 namespace {

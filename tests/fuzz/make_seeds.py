@@ -136,12 +136,14 @@ def halcyra():
 def simulator():
     write("ad_simulator_config_fuzz", "content",
           (ROOT / "content/resources/AdNetworkSimulator.json").read_text())
-    from_tests("ad_simulator_config_fuzz", ["tests/platform/mediation/MediationSimulatorTest.cpp"], looks_json)
+    from_tests("ad_simulator_config_fuzz", ["tests/platform/mediation/standin/MediationSimulatorTest.cpp"],
+               looks_json)
 
 
 def preferences():
-    from_tests("preferences_xml_fuzz", ["tests/platform/android/PreferencesXmlTest.cpp",
-                                        "tests/platform/android/SharedPreferencesTest.cpp"], lambda t: "<" in t)
+    from_tests("preferences_xml_fuzz", ["tests/platform/android/xmlfile/PreferencesXmlTest.cpp",
+                                        "tests/platform/android/xmlfile/SharedPreferencesTest.cpp"],
+               lambda t: "<" in t)
 
 
 def recordings():

@@ -4,8 +4,12 @@ The README is the rule: its Layout table says, per folder, what the folder's cod
 ends in "/", a header is named whole, "everything" means every folder of the table); a row for a
 sub-folder (`game/ads/`) adds to what its parent may. Its module table splits a layer into modules (its
 sub-folders): a module may include its own files and the modules its row names, nothing else of its
-layer, and the rows form no loop. Includes are resolved as the compiler does: beside the including file
-first, then from the repository root; one that names neither (a system or generated header) is not judged.
+layer, and the rows form no loop. A row for a module's sub-folder (`platform/links/standin/`) makes it an
+implementation of that module: it may include its module's other files and the modules its own row names,
+and no other file includes it, its module's own files included, except from a folder whose layout row
+grants "implementations" (or everything). Includes are resolved as the compiler does: beside the
+including file first, then from the repository root; one that names neither (a system or generated
+header) is not judged.
 
 Run: python3 tests/layers/check_layers.py [--root DIR] (CTest runs it on the checkout). Exit 0 when every
 include is allowed, 1 with one line per broken one (file:line, the include, the rule), 2 when the tables
@@ -23,6 +27,7 @@ SOURCE_SUFFIXES = (".h", ".hh", ".hpp", ".inl", ".c", ".cc", ".cpp", ".cxx", ".h
 INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)')
 CODE = re.compile(r"`([^`]+)`")
 EVERYTHING = "everything"
+IMPLEMENTATIONS = re.compile(r"\bimplementations\b")
 
 
 class TableError(Exception):
@@ -35,6 +40,8 @@ class Rules:
         self.may = {}  # folder ("game/" or "game/ads/") -> entries it may include
         self.modules = {}  # "engine/core/" -> modules of its layer it may include
         self.modular = set()  # layers split into modules
+        self.implementations = {}  # "platform/links/standin/" -> modules of its layer it may include
+        self.with_implementations = set()  # folders whose row grants including implementations
 
 
 def split_row(line):
@@ -82,6 +89,8 @@ def parse_rules(text, root):
             allowed = entries(cells[column]) if column < len(cells) else []
             if kind == "Folder":
                 layer_rows.append((number, names[0], allowed))
+                if column < len(cells) and IMPLEMENTATIONS.search(cells[column].replace("`", "")):
+                    rules.with_implementations.add(names[0])
             elif kind == "Module":
                 module_rows.append((number, names[0], allowed))
     if not layer_rows:
@@ -103,16 +112,21 @@ def parse_rules(text, root):
     for number, module, allowed in module_rows:
         parts = module.split("/")
         layer = parts[0] + "/"
-        if len(parts) != 3 or layer not in rules.layers:
+        if len(parts) not in (3, 4) or layer not in rules.layers:
             raise TableError(f"{README}:{number}: `{module}` is not a sub-folder of a folder of the table")
-        if module in rules.modules:
+        if module in rules.modules or module in rules.implementations:
             raise TableError(f"{README}:{number}: `{module}` has two rows")
         for entry in allowed:
             if not entry.startswith(layer) or entry.count("/") != 2:
                 raise TableError(f"{README}:{number}: `{entry}` (row of `{module}`) is not a module of `{layer}`")
-        rules.modules[module] = allowed
-        rules.modular.add(layer)
+        if len(parts) == 4:
+            rules.implementations[module] = allowed
+        else:
+            rules.modules[module] = allowed
+            rules.modular.add(layer)
     for number, module, allowed in module_rows:
+        if module in rules.implementations and module_of(module) not in rules.modules:
+            raise TableError(f"{README}:{number}: `{module}` implements `{module_of(module)}`, which has no row")
         for entry in allowed:
             if entry not in rules.modules:
                 raise TableError(f"{README}:{number}: `{entry}` (row of `{module}`) has no row of its own")
@@ -152,6 +166,12 @@ def top(path):
 def module_of(path):
     parts = path.split("/")
     return "/".join(parts[:2]) + "/" if len(parts) > 2 else None
+
+
+def implementation_of(rules, path):
+    parts = path.split("/")
+    folder = "/".join(parts[:3]) + "/" if len(parts) > 3 else None
+    return folder if folder in rules.implementations else None
 
 
 def resolve(rules, source, name, quoted, root):
@@ -202,12 +222,29 @@ def describe(rules, folder):
     return f"{folder} may include {may}"
 
 
+def judge_implementation(rules, source, target):
+    """None when `source` may include `target`, a file of another implementation, else what is wrong."""
+    dst_impl = implementation_of(rules, target)
+    if top(source) != top(target):
+        rows = [f for f in rules.may if source.startswith(f)]
+        if any(f in rules.with_implementations or EVERYTHING in rules.may[f] for f in rows):
+            return None
+        who = "; ".join(describe(rules, f) for f in sorted(rows, key=len))
+        return f"points into the implementation {dst_impl}: {who}, not their implementations"
+    if module_of(source) == module_of(target):
+        return f"points into the implementation {dst_impl} from its own module: an interface includes none"
+    return f"points into the implementation {dst_impl} of another module (module table)"
+
+
 def judge(rules, source, target):
     """None when `source` may include `target`, else what is wrong and the rule it breaks."""
     src_layer, dst_layer = top(source), top(target)
     if src_layer not in rules.layers:
         return None
+    into_implementation = implementation_of(rules, target) not in (None, implementation_of(rules, source))
     if src_layer == dst_layer:
+        if into_implementation:
+            return judge_implementation(rules, source, target)
         if src_layer not in rules.modular:
             return None
         src_module, dst_module = module_of(source), module_of(target)
@@ -217,12 +254,14 @@ def judge(rules, source, target):
             return f"points into a module from outside every module of {src_layer}"
         if src_module not in rules.modules:
             return None  # the module itself is reported, once
-        if dst_module in rules.modules[src_module]:
+        src_impl = implementation_of(rules, source)
+        allowed = rules.implementations[src_impl] if src_impl else rules.modules[src_module]
+        if dst_module in allowed:
             return None
-        may = ", ".join(rules.modules[src_module]) or "no other module"
-        return f"points sideways: {src_module} may include {may} (module table)"
+        may = ", ".join(allowed) or "no other module"
+        return f"points sideways: {src_impl or src_module} may include {may} (module table)"
     if allowed_by(rules, source, target):
-        return None
+        return judge_implementation(rules, source, target) if into_implementation else None
     rows = sorted((f for f in rules.may if source.startswith(f)), key=len)
     rule = "; ".join(describe(rules, f) for f in rows)
     if reaches(rules, dst_layer, src_layer):
@@ -240,6 +279,19 @@ def sources(root, rules):
                     yield os.path.relpath(os.path.join(folder, name), root).replace(os.sep, "/")
 
 
+def sub_folders_with_sources(root, folder):
+    """The sub-folders of `folder` ("platform/") holding a source file at any depth, as "platform/x/"."""
+    base = os.path.join(root, folder)
+    if not os.path.isdir(base):
+        return []
+    found = []
+    for name in sorted(os.listdir(base)):
+        path = os.path.join(base, name)
+        if os.path.isdir(path) and any(f.endswith(SOURCE_SUFFIXES) for _, _, files in os.walk(path) for f in files):
+            found.append(f"{folder}{name}/")
+    return found
+
+
 def check(root):
     """Returns (broken-include lines, table error or None)."""
     try:
@@ -254,14 +306,14 @@ def check(root):
 
     problems = []
     for layer in sorted(rules.modular):
-        if not os.path.isdir(os.path.join(root, layer)):
-            continue
-        for name in sorted(os.listdir(os.path.join(root, layer))):
-            module = f"{layer}{name}/"
-            path = os.path.join(root, module)
-            if os.path.isdir(path) and module not in rules.modules and any(
-                    f.endswith(SOURCE_SUFFIXES) for _, _, files in os.walk(path) for f in files):
+        for module in sub_folders_with_sources(root, layer):
+            if module not in rules.modules:
                 problems.append(f"{module}: a module of {layer} with no row in the module table of {README}")
+                continue
+            for folder in sub_folders_with_sources(root, module):
+                if folder not in rules.implementations:
+                    problems.append(f"{folder}: a sub-folder of the module {module} with no row in the module "
+                                    f"table of {README}")
     for source in sources(root, rules):
         try:
             with open(os.path.join(root, source), encoding="utf-8", errors="replace") as f:

@@ -49,6 +49,29 @@ BROKEN_INCLUDES = [
      'engine/core/Ahead.cpp:1: #include "game/Later.h" points up'),
     ("a module with no row", "engine/physics/Body.cpp", '#include "engine/core/Object.h"\n',
      "engine/physics/: a module of engine/ with no row in the module table of README.md"),
+    ("sdk into an implementation", "sdk/core/Vendors.cpp", '#include "platform/mediation/standin/StandIn.h"\n',
+     'sdk/core/Vendors.cpp:1: #include "platform/mediation/standin/StandIn.h" points into the implementation '
+     "platform/mediation/standin/: sdk/ may include platform/, engine/, not their implementations"),
+    ("engine up to an implementation", "engine/core/Ads.cpp", '#include "platform/mediation/standin/StandIn.h"\n',
+     'engine/core/Ads.cpp:1: #include "platform/mediation/standin/StandIn.h" points up: engine/'),
+    ("a module into the implementation of one it may include", "platform/adoverlay/Draw.cpp",
+     '#include "platform/mediation/standin/StandIn.h"\n',
+     'platform/adoverlay/Draw.cpp:1: #include "platform/mediation/standin/StandIn.h" points into the '
+     "implementation platform/mediation/standin/ of another module (module table)"),
+    ("an interface into its own implementation", "platform/mediation/Make.h",
+     '#include "platform/mediation/standin/StandIn.h"\n',
+     'platform/mediation/Make.h:1: #include "platform/mediation/standin/StandIn.h" points into the '
+     "implementation platform/mediation/standin/ from its own module: an interface includes none"),
+    ("an implementation past its own row", "platform/mediation/standin/Log.cpp",
+     '#include "platform/eventlog/Log.h"\n',
+     'platform/mediation/standin/Log.cpp:1: #include "platform/eventlog/Log.h" points sideways: '
+     "platform/mediation/standin/ may include no other module (module table)"),
+    ("an implementation into another module's", "platform/links/standin/Ads.cpp",
+     '#include "platform/mediation/standin/StandIn.h"\n',
+     'platform/links/standin/Ads.cpp:1: #include "platform/mediation/standin/StandIn.h" points into the '
+     "implementation platform/mediation/standin/ of another module"),
+    ("an implementation with no row", "platform/mediation/browser/Ads.cpp", '#include "platform/mediation/Sdk.h"\n',
+     "platform/mediation/browser/: a sub-folder of the module platform/mediation/ with no row in the module table"),
 ]
 
 # (case, README text, the start of the error the check must give)
@@ -67,6 +90,14 @@ BROKEN_TABLES = [
      "README.md:8: `game/board/` (row of `engine/core/`) is not a module of `engine/`"),
     ("a folder row without a folder", "| Folder | May include |\n|---|---|\n| engine | |\n",
      "README.md:3: the first cell must name one folder in backquotes"),
+    ("an implementation of a module with no row",
+     "| Folder | May include |\n|---|---|\n| `platform/` | |\n\n| Module | May include |\n|---|---|\n"
+     "| `platform/links/standin/` | |\n",
+     "README.md:7: `platform/links/standin/` implements `platform/links/`, which has no row"),
+    ("an implementation row naming an implementation",
+     "| Folder | May include |\n|---|---|\n| `platform/` | |\n\n| Module | May include |\n|---|---|\n"
+     "| `platform/links/` | |\n| `platform/links/standin/` | `platform/mediation/standin/` |\n",
+     "README.md:8: `platform/mediation/standin/` (row of `platform/links/standin/`) is not a module of `platform/`"),
 ]
 
 
@@ -92,7 +123,9 @@ class Fixture(unittest.TestCase):
 class GoodCheckout(Fixture):
     def test_the_fixture_as_it_is_passes(self):
         # It holds every kind of allowed include: down a layer, a listed facade, the glue's vendor header,
-        # a module its row names, a test's file beside it, and headers that are not the checkout's.
+        # a module its row names, a test's file beside it, headers that are not the checkout's, and of an
+        # implementation: its interface, a module its own row names, its file beside it, and the program
+        # and a test including it.
         self.assertEqual(self.run_check(), (0, ""))
 
     def test_a_sub_folder_row_widens_only_that_folder(self):

@@ -64,7 +64,7 @@ def main():
     binary, source_dir, work = sys.argv[1:4]
     os.makedirs(work, exist_ok=True)
     replay_cap = cap(source_dir, "engine/input/InputRecording.h", "MAX_FILE_BYTES")
-    ads_cap = cap(source_dir, "platform/mediation/AdNetworkSimulatorConfig.h",
+    ads_cap = cap(source_dir, "platform/mediation/standin/AdNetworkSimulatorConfig.h",
                   "MAX_AD_NETWORK_SIMULATOR_CONFIG_BYTES")
 
     def sized(name, head, size, pad):

@@ -9,13 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "app/StandInVendors.h"
 #include "engine/core/Application.h"
 #include "game/ads/AdsGlue.h"
 #include "game/board/colorPoint_Manager.h"
 #include "game/crowd/Crowd.h"
 #include "platform/adoverlay/AdOverlay.h"
-#include "platform/analytics/AnalyticsRecorder.h"
-#include "platform/mediation/MediationStandIn.h"
+#include "platform/analytics/standin/AnalyticsRecorder.h"
+#include "platform/mediation/standin/MediationStandIn.h"
 #include "sdk/RegisterSdk.h"
 #include "sdk/ads/AdSettings.h"
 #include "sdk/ads/AdsManagerImpl.h"
@@ -55,8 +56,9 @@ protected:
         trailtown::RegisterAdsGlueTypes();  // before the game tests' inert stand-ins
         ResetSdk();
         GameTest::SetUp();
-        Brisko::VendorSdks vendors = Brisko::MakeStandInVendors(*world, {});
-        standIn_ = std::dynamic_pointer_cast<platform::mediation::MediationStandIn>(vendors.mediation);
+        trailtown::StandInVendors standIns = trailtown::MakeStandInVendors(*world, {});
+        Brisko::VendorSdks vendors = std::move(standIns.vendors);
+        standIn_ = standIns.mediation;
         overlay_ = platform::adoverlay::InstallAdOverlay(*world, standIn_);
         trailtown::InstallAdsGlue({analytics_, vendors.social});
         Brisko::RegisterSdk(std::move(vendors));

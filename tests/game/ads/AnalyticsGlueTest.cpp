@@ -11,7 +11,7 @@
 #include "engine/core/World.h"
 #include "game/ads/AdsGlue.h"
 #include "game/flow/Analytics_Init.h"
-#include "platform/analytics/AnalyticsRecorder.h"
+#include "platform/analytics/standin/AnalyticsRecorder.h"
 
 namespace {
 

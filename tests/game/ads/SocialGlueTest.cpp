@@ -11,7 +11,7 @@
 #include "engine/core/World.h"
 #include "game/ads/AdsGlue.h"
 #include "game/ads/FB_init_SDK.h"
-#include "platform/social/SocialRecorder.h"
+#include "platform/social/standin/SocialRecorder.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "engine/ui/EventSystem.h"
 #include "platform/adoverlay/AdOverlay.h"
-#include "platform/mediation/MediationPump.h"
-#include "platform/mediation/MediationStandIn.h"
+#include "platform/mediation/standin/MediationPump.h"
+#include "platform/mediation/standin/MediationStandIn.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
 namespace adoverlaytest {

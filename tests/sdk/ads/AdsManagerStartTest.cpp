@@ -7,7 +7,7 @@
 #include <ostream>
 
 #include "engine/camera/Camera.h"
-#include "platform/android/XmlFileAndroidBridge.h"
+#include "platform/android/xmlfile/XmlFileAndroidBridge.h"
 #include "tests/sdk/support/AdsWorld.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "platform/social/SocialRecorder.h"
+#include "platform/social/standin/SocialRecorder.h"
 #include "sdk/core/FacebookInitializer.h"
 #include "sdk/core/VendorSdks.h"
 #include "tests/sdk/support/SettingsScope.h"

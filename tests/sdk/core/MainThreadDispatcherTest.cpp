@@ -10,7 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "platform/attribution/AttributionRecorder.h"
+#include "platform/attribution/standin/AttributionRecorder.h"
 #include "sdk/RegisterSdk.h"
 #include "sdk/core/MainThreadDispatcher.h"
 #include "sdk/core/VendorSdks.h"

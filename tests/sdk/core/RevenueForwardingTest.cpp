@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/attribution/AttributionRecorder.h"
-#include "platform/mediation/MediationStandIn.h"
+#include "platform/attribution/standin/AttributionRecorder.h"
+#include "platform/mediation/standin/MediationStandIn.h"
 #include "sdk/core/SingularAdDataSender.h"
 #include "sdk/core/VendorSdks.h"
 

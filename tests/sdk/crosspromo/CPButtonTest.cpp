@@ -22,7 +22,7 @@
 #include "engine/video/VideoClip.h"
 #include "engine/video/VideoPlayer.h"
 #include "platform/links/LinkOpener.h"
-#include "platform/links/RecordingLinkOpener.h"
+#include "platform/links/standin/RecordingLinkOpener.h"
 #include "sdk/crosspromo/CPVideoList.h"
 #include "tests/engine/video/ClipFiles.h"
 #include "tests/sdk/support/SettingsScope.h"

@@ -8,7 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "platform/android/AndroidBridge.h"
-#include "platform/android/XmlFileAndroidBridge.h"
+#include "platform/android/xmlfile/XmlFileAndroidBridge.h"
 #include "sdk/core/VendorSdks.h"
 #include "sdk/privacy/HalcyraPrivacy.h"
 #include "tests/sdk/support/SettingsScope.h"

@@ -14,7 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "platform/mediation/MediationStandIn.h"
+#include "platform/mediation/standin/MediationStandIn.h"
 #include "sdk/RegisterSdk.h"
 #include "sdk/ads/AdsManagerImpl.h"
 #include "sdk/core/Halcyra.h"

@@ -7,8 +7,8 @@
 #include <thread>
 
 #include "engine/core/Log.h"
-#include "platform/attribution/AttributionRecorder.h"
-#include "platform/social/SocialRecorder.h"
+#include "platform/attribution/standin/AttributionRecorder.h"
+#include "platform/social/standin/SocialRecorder.h"
 
 namespace sdk_test {
 

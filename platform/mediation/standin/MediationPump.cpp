@@ -1,4 +1,4 @@
-#include "platform/mediation/MediationPump.h"
+#include "platform/mediation/standin/MediationPump.h"
 
 namespace platform::mediation {
 

@@ -1,4 +1,4 @@
-#include "platform/links/RecordingLinkOpener.h"
+#include "platform/links/standin/RecordingLinkOpener.h"
 
 #include <variant>
 

@@ -6,7 +6,8 @@
 //   does it for a World).
 // - Scripted: nothing fires by itself; a test calls the Fire* operations, from the thread it chooses.
 // In both modes every call is recorded (Calls()); the SDK key is kept in memory only and never
-// returned. It draws nothing: what would be on screen goes to a DisplayHook.
+// returned. It draws nothing: what would be on screen goes to a DisplayHook, and the display reaches it
+// back as an AdDisplaySource.
 #pragma once
 
 #include <cstdint>
@@ -21,9 +22,10 @@
 #include <thread>
 #include <vector>
 
-#include "platform/mediation/AdNetworkSimulatorConfig.h"
+#include "platform/mediation/AdDisplaySource.h"
 #include "platform/mediation/DisplayHook.h"
 #include "platform/mediation/MediationSdk.h"
+#include "platform/mediation/standin/AdNetworkSimulatorConfig.h"
 
 namespace platform::mediation {
 
@@ -40,18 +42,7 @@ struct ShowingAd {
     AdInfo ad;
 };
 
-// What the mediation debugger lists per ad unit.
-enum class AdUnitState { NotRequested, Loading, Loaded, Showing, Failed };
-std::string_view AdUnitStateLabel(AdUnitState state);
-
-struct AdUnitStatus {
-    std::string adUnitId;
-    std::optional<AdFormat> format;  // none: initialized with the SDK but never used
-    AdUnitState state = AdUnitState::NotRequested;
-    std::optional<ErrorInfo> lastError;  // of the latest failed load, until the next load
-};
-
-class MediationStandIn final : public MediationSdk {
+class MediationStandIn final : public MediationSdk, public AdDisplaySource {
 public:
     explicit MediationStandIn(MediationMode mode, AdNetworkSimulatorConfig config = {});
     ~MediationStandIn() override;  // waits for the ready thread
@@ -82,15 +73,13 @@ public:
     // ---- simulated mode, main thread ----
     // Moves the simulator's clock and delivers what has come due, in due order.
     void Advance(double realSeconds);
-    // The display's close button. A rewarded ad watched to the end grants its reward first.
-    // False when nothing is showing.
-    bool CloseFullscreenAd(bool watchedToEnd);
-    // The display's rewarded countdown has run out: grants the showing rewarded ad's reward now, so
-    // the player sees it before closing. At most once per show; false when there is nothing to grant.
-    bool GrantReward();
-    // The player tapped the showing full-screen ad. False when nothing is showing.
-    bool ClickFullscreenAd();
-    void SetDisplayHook(std::shared_ptr<DisplayHook> hook);
+
+    // ---- its display (any mode), main thread ----
+    void SetDisplayHook(std::shared_ptr<DisplayHook> hook) override;
+    bool CloseFullscreenAd(bool watchedToEnd) override;
+    bool GrantReward() override;
+    bool ClickFullscreenAd() override;
+    void ClickBanner(const std::string& adUnitId) override;  // the banner's clicked notification
 
     // ---- scripted mode (any mode works): fire on the calling thread ----
     void FireSdkInitialized();
@@ -114,8 +103,7 @@ public:
     std::optional<ShowingAd> Showing() const;
     BannerView Banner(const std::string& adUnitId) const;
     bool DebuggerShown() const;
-    // Every ad unit initialized or used, sorted by id.
-    std::vector<AdUnitStatus> AdUnitStatuses() const;
+    std::vector<AdUnitStatus> AdUnitStatuses() const override;
 
 private:
     struct FullscreenUnit {

@@ -1,4 +1,4 @@
-#include "platform/analytics/AnalyticsRecorder.h"
+#include "platform/analytics/standin/AnalyticsRecorder.h"
 
 #include <string>
 #include <utility>

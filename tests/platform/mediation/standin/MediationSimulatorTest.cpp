@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/mediation/MediationStandIn.h"
+#include "platform/mediation/standin/MediationStandIn.h"
 
 namespace {
 

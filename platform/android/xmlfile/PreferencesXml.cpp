@@ -1,4 +1,4 @@
-#include "platform/android/PreferencesXml.h"
+#include "platform/android/xmlfile/PreferencesXml.h"
 
 #include <expat.h>
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "platform/android/PreferencesXml.h"
+#include "platform/android/xmlfile/PreferencesXml.h"
 
 namespace {
 

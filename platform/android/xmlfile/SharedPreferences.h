@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/android/PreferencesXml.h"
+#include "platform/android/xmlfile/PreferencesXml.h"
 
 namespace platform::android {
 

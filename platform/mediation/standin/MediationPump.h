@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/core/World.h"
-#include "platform/mediation/MediationStandIn.h"
+#include "platform/mediation/standin/MediationStandIn.h"
 
 namespace platform::mediation {
 

@@ -1,4 +1,4 @@
-#include "platform/mediation/AdNetworkSimulatorConfig.h"
+#include "platform/mediation/standin/AdNetworkSimulatorConfig.h"
 
 #include <limits>
 #include <nlohmann/json.hpp>

@@ -1,4 +1,4 @@
-#include "platform/mediation/MediationStandIn.h"
+#include "platform/mediation/standin/MediationStandIn.h"
 
 #include <algorithm>
 #include <utility>
@@ -465,6 +465,10 @@ void MediationStandIn::FireClicked(AdFormat format, const std::string& adUnitId)
         Fullscreen(format).clicked.Invoke(adUnitId, ad);
 }
 
+void MediationStandIn::ClickBanner(const std::string& adUnitId) {
+    FireClicked(AdFormat::Banner, adUnitId);
+}
+
 void MediationStandIn::FireHidden(AdFormat format, const std::string& adUnitId) {
     CloseShowingForUnit(adUnitId);
     Fullscreen(format).hidden.Invoke(adUnitId, MakeAdInfo(format, adUnitId));
@@ -563,22 +567,6 @@ std::vector<AdUnitStatus> MediationStandIn::AdUnitStatuses() const {
     for (auto& [id, status] : byId)
         out.push_back(std::move(status));
     return out;
-}
-
-std::string_view AdUnitStateLabel(AdUnitState state) {
-    switch (state) {
-        case AdUnitState::NotRequested:
-            return "not requested";
-        case AdUnitState::Loading:
-            return "loading";
-        case AdUnitState::Loaded:
-            return "loaded";
-        case AdUnitState::Showing:
-            return "showing";
-        case AdUnitState::Failed:
-            break;
-    }
-    return "failed";
 }
 
 }  // namespace platform::mediation

@@ -1,4 +1,4 @@
-#include "platform/android/SharedPreferences.h"
+#include "platform/android/xmlfile/SharedPreferences.h"
 
 #include <cerrno>
 #include <cstring>

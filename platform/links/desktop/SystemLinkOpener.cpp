@@ -1,4 +1,4 @@
-#include "platform/links/SystemLinkOpener.h"
+#include "platform/links/desktop/SystemLinkOpener.h"
 
 #include <fcntl.h>
 #include <spawn.h>

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "platform/android/AndroidBridge.h"
-#include "platform/android/SharedPreferences.h"
+#include "platform/android/xmlfile/SharedPreferences.h"
 
 namespace platform::android {
 

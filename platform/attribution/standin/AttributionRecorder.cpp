@@ -1,4 +1,4 @@
-#include "platform/attribution/AttributionRecorder.h"
+#include "platform/attribution/standin/AttributionRecorder.h"
 
 namespace platform::attribution {
 namespace {

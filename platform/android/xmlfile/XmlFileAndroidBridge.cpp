@@ -1,4 +1,4 @@
-#include "platform/android/XmlFileAndroidBridge.h"
+#include "platform/android/xmlfile/XmlFileAndroidBridge.h"
 
 namespace platform::android {
 

@@ -1,4 +1,4 @@
-#include "platform/social/SocialRecorder.h"
+#include "platform/social/standin/SocialRecorder.h"
 
 #include <stdexcept>
 #include <utility>

@@ -5,7 +5,7 @@
 #include <memory>
 #include <random>
 
-#include "platform/android/XmlFileAndroidBridge.h"
+#include "platform/android/xmlfile/XmlFileAndroidBridge.h"
 
 namespace {
 

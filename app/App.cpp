@@ -10,7 +10,6 @@
 #include <thread>
 
 #include "app/AutoPlayGlue.h"
-#include "app/ControllerHaptics.h"
 #include "app/TypeRegistration.h"
 #include "app/WindowEvents.h"
 #include "app/testing/ProgressDriver.h"
@@ -30,9 +29,11 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/ResourceSprites.h"
 #include "engine/ui/UiRenderer.h"
+#include "engine/video/ffmpeg/FfmpegVideoSource.h"
 #include "game/ads/AdsGlue.h"
 #include "platform/adoverlay/AdOverlay.h"
 #include "platform/analytics/AnalyticsRecorder.h"
+#include "platform/haptics/sdl/ControllerHaptics.h"
 #include "platform/links/RecordingLinkOpener.h"
 #include "platform/links/SystemLinkOpener.h"
 #include "platform/mediation/MediationStandIn.h"
@@ -51,6 +52,13 @@ std::atomic<bool> g_interrupted{false};
 
 void OnSignal(int) {
     g_interrupted = true;
+}
+
+// Saved progress stays in the file desktop players already have; SQLite's commit is durable there, so
+// a save needs no flush.
+engine::PrefsStorage DesktopStorage() {
+    return {.folder = std::filesystem::path(engine::PrefsStore::DefaultPath()).parent_path().string(),
+            .flush = {}};
 }
 
 bool HasDisplay() {
@@ -74,7 +82,7 @@ struct App::State {
     std::unique_ptr<engine::GraphicsDevice> device;
     std::unique_ptr<engine::Renderer> renderer;
     std::unique_ptr<engine::ui::UiRenderer> uiRenderer;
-    std::unique_ptr<ControllerHaptics> haptics;
+    std::shared_ptr<platform::haptics::HapticsDevice> haptics;  // installed while the App lives
     std::unique_ptr<engine::AudioDevice> audio;
     bool held = false;  // the pointer, between frames
     float pointerX = 0, pointerY = 0;
@@ -84,7 +92,9 @@ struct App::State {
 
 App::App(Options options) : options_(std::move(options)), s_(std::make_unique<State>()) {}
 
-App::~App() = default;
+App::~App() {
+    if (s_->haptics) platform::haptics::InstallDevice(nullptr);
+}
 
 bool App::Configure() {
     std::signal(SIGINT, OnSignal);
@@ -103,6 +113,7 @@ bool App::Configure() {
         std::cerr << "trailtown: no display found; running headless (use --frames or Ctrl+C to stop)\n";
         s_->headless = true;
     }
+    engine::PlayerPrefs::SetStorage(DesktopStorage());
     if (!options_.dataDir.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(options_.dataDir, ec);
@@ -213,8 +224,10 @@ void App::WireDevices() {
         return resources(name);
     };
     engine::Screen::SetSize(device.Width(), device.Height());
+    engine::InstallVideoSource(std::make_shared<engine::FfmpegVideoSource>());
     // Before the audio thread starts: SDL's subsystem start-up is not safe on two threads at once.
-    s_->haptics = std::make_unique<ControllerHaptics>();
+    s_->haptics = platform::haptics::ControllerHaptics::Open();
+    platform::haptics::InstallDevice(s_->haptics);
     s_->audio = std::make_unique<engine::AudioDevice>();
     // Headless, nothing is heard: the device waits for the first sound, so runs without one never load
     // the mixer. In a window it opens beside the first frames, which a slow or missing device would

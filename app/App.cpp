@@ -151,6 +151,7 @@ bool App::Configure() {
 }
 
 bool App::Wire() {
+    WireVideo();
     if (!WireWorld()) return false;
     WireDevices();
     // Headless runs simulate at a fixed step as fast as they can when bounded, in real time otherwise.
@@ -200,6 +201,11 @@ bool App::WireWorld() {
     return true;
 }
 
+// Before the first scene: its cross-promotion button plays as it loads.
+void App::WireVideo() {
+    engine::InstallVideoSource(std::make_shared<engine::FfmpegVideoSource>());
+}
+
 void App::WireDevices() {
     // A picture is made in a window, or offscreen when a headless run asks for a screenshot.
     engine::DeviceOptions deviceOptions;
@@ -224,7 +230,6 @@ void App::WireDevices() {
         return resources(name);
     };
     engine::Screen::SetSize(device.Width(), device.Height());
-    engine::InstallVideoSource(std::make_shared<engine::FfmpegVideoSource>());
     // Before the audio thread starts: SDL's subsystem start-up is not safe on two threads at once.
     s_->haptics = platform::haptics::ControllerHaptics::Open();
     platform::haptics::InstallDevice(s_->haptics);

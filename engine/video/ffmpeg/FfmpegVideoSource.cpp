@@ -55,6 +55,7 @@ std::string SizeText(int width, int height) {
     return std::to_string(width) + "x" + std::to_string(height);
 }
 
+// One open file: its FFmpeg state and the reading of its pictures.
 struct Decoding {
     std::string path;
     std::unique_ptr<AVFormatContext, FormatCloser> format;
@@ -140,6 +141,7 @@ struct Decoding {
     }
 };
 
+// What Open hands out: the interface over one Decoding.
 class FfmpegVideoDecoder final : public VideoDecoder {
 public:
     explicit FfmpegVideoDecoder(std::unique_ptr<Decoding> impl) : impl_(std::move(impl)) {}

@@ -10,7 +10,6 @@
 #include <thread>
 
 #include "app/AutoPlayGlue.h"
-#include "app/ControllerHaptics.h"
 #include "app/StandInVendors.h"
 #include "app/TypeRegistration.h"
 #include "app/WindowEvents.h"
@@ -31,9 +30,11 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/ResourceSprites.h"
 #include "engine/ui/UiRenderer.h"
+#include "engine/video/ffmpeg/FfmpegVideoSource.h"
 #include "game/ads/AdsGlue.h"
 #include "platform/adoverlay/AdOverlay.h"
 #include "platform/analytics/standin/AnalyticsRecorder.h"
+#include "platform/haptics/sdl/ControllerHaptics.h"
 #include "platform/links/desktop/SystemLinkOpener.h"
 #include "platform/links/standin/RecordingLinkOpener.h"
 #include "platform/mediation/standin/MediationStandIn.h"
@@ -52,6 +53,13 @@ std::atomic<bool> g_interrupted{false};
 
 void OnSignal(int) {
     g_interrupted = true;
+}
+
+// Saved progress stays in the file desktop players already have; SQLite's commit is durable there, so
+// a save needs no flush.
+engine::PrefsStorage DesktopStorage() {
+    return {.folder = std::filesystem::path(engine::PrefsStore::DefaultPath()).parent_path().string(),
+            .flush = {}};
 }
 
 bool HasDisplay() {
@@ -75,7 +83,7 @@ struct App::State {
     std::unique_ptr<engine::GraphicsDevice> device;
     std::unique_ptr<engine::Renderer> renderer;
     std::unique_ptr<engine::ui::UiRenderer> uiRenderer;
-    std::unique_ptr<ControllerHaptics> haptics;
+    std::shared_ptr<platform::haptics::HapticsDevice> haptics;  // installed while the App lives
     std::unique_ptr<engine::AudioDevice> audio;
     bool held = false;  // the pointer, between frames
     float pointerX = 0, pointerY = 0;
@@ -85,7 +93,9 @@ struct App::State {
 
 App::App(Options options) : options_(std::move(options)), s_(std::make_unique<State>()) {}
 
-App::~App() = default;
+App::~App() {
+    if (s_->haptics) platform::haptics::InstallDevice(nullptr);
+}
 
 bool App::Configure() {
     std::signal(SIGINT, OnSignal);
@@ -104,6 +114,7 @@ bool App::Configure() {
         std::cerr << "trailtown: no display found; running headless (use --frames or Ctrl+C to stop)\n";
         s_->headless = true;
     }
+    engine::PlayerPrefs::SetStorage(DesktopStorage());
     if (!options_.dataDir.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(options_.dataDir, ec);
@@ -141,6 +152,7 @@ bool App::Configure() {
 }
 
 bool App::Wire() {
+    WireVideo();
     if (!WireWorld()) return false;
     WireDevices();
     // Headless runs simulate at a fixed step as fast as they can when bounded, in real time otherwise.
@@ -190,6 +202,11 @@ bool App::WireWorld() {
     return true;
 }
 
+// Before the first scene: its cross-promotion button plays as it loads.
+void App::WireVideo() {
+    engine::InstallVideoSource(std::make_shared<engine::FfmpegVideoSource>());
+}
+
 void App::WireDevices() {
     // A picture is made in a window, or offscreen when a headless run asks for a screenshot.
     engine::DeviceOptions deviceOptions;
@@ -215,7 +232,8 @@ void App::WireDevices() {
     };
     engine::Screen::SetSize(device.Width(), device.Height());
     // Before the audio thread starts: SDL's subsystem start-up is not safe on two threads at once.
-    s_->haptics = std::make_unique<ControllerHaptics>();
+    s_->haptics = platform::haptics::ControllerHaptics::Open();
+    platform::haptics::InstallDevice(s_->haptics);
     s_->audio = std::make_unique<engine::AudioDevice>();
     // Headless, nothing is heard: the device waits for the first sound, so runs without one never load
     // the mixer. In a window it opens beside the first frames, which a slow or missing device would

@@ -23,8 +23,9 @@ public:
     // The log file, headless or not, the data folder, the random seed, the replay and the ad settings.
     // False when one of them cannot be used; ExitCode() then says how to exit.
     bool Configure();
-    // After Configure: types, world, SDK vendors, ad overlay, bot, links and the first scene, then the
-    // device (a window or offscreen), renderer and audio. False when something cannot be built (ExitCode()).
+    // After Configure: the video source, types, world, SDK vendors, ad overlay, bot, links and the first
+    // scene, then the device (a window or offscreen), renderer, haptics and audio. False when something
+    // cannot be built (ExitCode()).
     bool Wire();
     // One frame: window events, input (the player's, a replay's or the bot's), the world's step with its
     // draw and present. False when the run is over; the world was not stepped then. No pacing: the host
@@ -41,6 +42,7 @@ public:
 
 private:
     struct State;
+    void WireVideo();
     bool WireWorld();
     void WireDevices();
     // False when the run ends before the world steps (a closed window, the end of the replay).

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -13,6 +14,8 @@
 #include "engine/video/VideoClip.h"
 #include "engine/video/VideoDecoder.h"
 #include "engine/video/VideoPlayer.h"
+#include "engine/video/VideoSource.h"
+#include "engine/video/ffmpeg/FfmpegVideoSource.h"
 
 namespace {
 
@@ -21,7 +24,7 @@ const std::string TRAILER = std::string(TRAILTOWN_CONTENT_DIR) + "/video/fruit_l
 
 void BM_DecodeAndConvertOnePicture(benchmark::State& state) {
     std::string error;
-    auto decoder = engine::VideoDecoder::Open(TRAILER, &error);
+    auto decoder = engine::FfmpegVideoSource().Open(TRAILER, &error);
     if (!decoder) {
         state.SkipWithError(error.c_str());
         return;
@@ -46,6 +49,7 @@ void BM_DecodeAndConvertOnePicture(benchmark::State& state) {
 
 void BM_PlayerUpdateAt60Fps(benchmark::State& state) {
     engine::Log::SetConsole(false);
+    engine::InstallVideoSource(std::make_shared<engine::FfmpegVideoSource>());
     engine::World world;
     world.BeginEmptyScene("Bench");
     engine::GameObject* go = engine::GameObject::Create("Promo");

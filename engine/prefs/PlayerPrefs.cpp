@@ -10,11 +10,16 @@ struct Global {
     PrefsStore store;
     bool opened = false;
     PlayerPrefs::SaveObserver observer;
+    PrefsStorage storage;
 };
 
 Global& G() {
     static Global* global = new Global();  // never destroyed: game code may still call during teardown
     return *global;
+}
+
+std::string FileIn(const std::string& folder) {
+    return (std::filesystem::path(folder) / PrefsStore::FILE_NAME).string();
 }
 
 }  // namespace
@@ -23,9 +28,16 @@ PrefsStore& PlayerPrefs::Store() {
     Global& g = G();
     if (!g.opened) {
         g.opened = true;
-        g.store.Open(PrefsStore::DefaultPath());
+        g.store.Open(g.storage.folder.empty() ? PrefsStore::DefaultPath() : FileIn(g.storage.folder));
     }
     return g.store;
+}
+
+SaveResult PlayerPrefs::SetStorage(PrefsStorage storage) {
+    Global& g = G();
+    g.storage = std::move(storage);
+    if (!g.opened || g.storage.folder.empty()) return {};
+    return g.store.Open(FileIn(g.storage.folder));
 }
 
 SaveResult PlayerPrefs::SetPath(const std::string& path) {
@@ -35,7 +47,7 @@ SaveResult PlayerPrefs::SetPath(const std::string& path) {
 }
 
 SaveResult PlayerPrefs::SetDataDir(const std::string& dir) {
-    return SetPath((std::filesystem::path(dir) / PrefsStore::FILE_NAME).string());
+    return SetPath(FileIn(dir));
 }
 
 void PlayerPrefs::SetSaveObserver(SaveObserver observer) {
@@ -45,10 +57,11 @@ void PlayerPrefs::SetSaveObserver(SaveObserver observer) {
 SaveResult PlayerPrefs::Save() {
     Global& g = G();
     PrefsStore& store = Store();
-    if (!g.observer || !store.HasPendingChanges()) return store.Save();  // nothing to write: no save
-    g.observer(SaveStage::Begin, store, nullptr);
+    if (!store.HasPendingChanges()) return store.Save();  // nothing to write: no save, nothing to flush
+    if (g.observer) g.observer(SaveStage::Begin, store, nullptr);
     SaveResult result = store.Save();
-    g.observer(SaveStage::End, store, &result);
+    if (result && g.storage.flush) g.storage.flush(store.Path());
+    if (g.observer) g.observer(SaveStage::End, store, &result);
     return result;
 }
 

@@ -19,6 +19,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/prefs/PrefsStorage.h"
+
 namespace engine {
 
 // Outcome of PrefsStore::Save() / Open(). `error` holds SQLite's or the OS's message when !ok.
@@ -114,8 +116,9 @@ private:
 // When an observer of the process-wide store's saves is told (PlayerPrefs::SetSaveObserver).
 enum class SaveStage { Begin, End };
 
-// The process-wide store that game code uses. It opens PrefsStore::DefaultPath() on first use unless
-// SetPath() came first (the --data-dir flag, tests). Main thread only.
+// The process-wide store that game code uses. On first use it opens the file in the storage's folder
+// (PrefsStore::DefaultPath() by default) unless SetPath() came first (the --data-dir flag, tests).
+// Main thread only.
 class PlayerPrefs {
 public:
     // Called by Save() just before it writes pending changes (result null) and once more with its
@@ -124,6 +127,11 @@ public:
     using SaveObserver =
         std::function<void(SaveStage stage, const PrefsStore& store, const SaveResult* result)>;
     static void SetSaveObserver(SaveObserver observer);
+
+    // Where the store lives and its flush after each save; the program sets it before the store's first
+    // use. A folder given once the store is open switches to its file at once (PrefsStore::Open rules),
+    // like SetPath: the later of the two wins. Ok when nothing had to be opened.
+    static SaveResult SetStorage(PrefsStorage storage);
 
     // Switches the process-wide store to `path` (PrefsStore::Open rules: unsaved changes follow).
     static SaveResult SetPath(const std::string& path);
@@ -148,6 +156,7 @@ public:
     static std::optional<std::string> GetRaw(std::string_view key) { return Store().GetRaw(key); }
     static void DeleteKey(std::string_view key) { Store().DeleteKey(key); }
     static void DeleteAll() { Store().DeleteAll(); }
+    // Store().Save(), told to the save observer, then the storage's flush when it wrote and succeeded.
     static SaveResult Save();
     static std::string LastError() { return Store().LastError(); }
 

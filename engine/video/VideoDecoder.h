@@ -1,12 +1,10 @@
-// Reads the pictures of a local video file one after the other (FFmpeg behind the scenes), as RGBA
-// images. Only plain files in common containers (MP4/MOV, Matroska/WebM) are opened: no network or
-// other protocols, no playlists. Bad data is an error with a reason, never a crash: a file that is
-// missing, empty, truncated, not a video, too large or without one decodable picture does not open,
-// and damage further in gives an error from DecodeNext. Main thread (one decoder, one thread).
+// One open video, read picture after picture as RGBA images. A VideoSource opens it (FFmpeg on a
+// desktop, the browser's own video element there); the VideoPlayer reads it. Bad data is an error with
+// a reason, never a crash: damage past the opening gives Error from DecodeNext. Main thread (one
+// decoder, one thread).
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "engine/render/Image.h"
@@ -15,36 +13,28 @@ namespace engine {
 
 class VideoDecoder {
 public:
-    // Larger pictures are refused (a damaged header must not make us allocate gigabytes).
+    // No source gives larger pictures (a damaged header must not make us allocate gigabytes).
     static constexpr int MAX_DIMENSION = 4096;
 
-    // Null, with "<path>: <reason>" in *error, when the file cannot be played.
-    static std::unique_ptr<VideoDecoder> Open(const std::string& path, std::string* error);
+    virtual ~VideoDecoder() = default;
 
-    ~VideoDecoder();
-    VideoDecoder(const VideoDecoder&) = delete;
-    VideoDecoder& operator=(const VideoDecoder&) = delete;
-
-    int Width() const;
-    int Height() const;
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
     // How long one picture is meant to stay on screen, from the stream's frame rate.
-    double FrameDuration() const;
+    virtual double FrameDuration() const = 0;
 
-    enum class Status { Frame, End, Error };
+    // Pending: no picture is ready yet and the caller asks again next frame (a source that decodes
+    // elsewhere, as a browser does); a source that decodes when asked never gives it.
+    enum class Status { Frame, End, Error, Pending };
     // The next picture and its time in seconds from the first picture (never decreasing). End after
-    // the last one; Error (reason in *error) when the data is damaged or cannot be read.
-    Status DecodeNext(double* seconds, std::string* error);
+    // the last one; Error ("<path>: <reason>" in *error) when the data is damaged or cannot be read.
+    virtual Status DecodeNext(double* seconds, std::string* error) = 0;
     // The picture DecodeNext gave last, as RGBA (rows top first). False before the first one.
-    bool CopyFrame(Image& out) const;
+    virtual bool CopyFrame(Image& out) const = 0;
     // Back before the first picture; the next DecodeNext gives it again at time 0.
-    bool Rewind(std::string* error);
+    virtual bool Rewind(std::string* error) = 0;
 
-    std::int64_t FramesDecoded() const;
-
-private:
-    struct Impl;
-    explicit VideoDecoder(std::unique_ptr<Impl> impl);
-    std::unique_ptr<Impl> impl_;
+    virtual std::int64_t FramesDecoded() const = 0;
 };
 
 }  // namespace engine

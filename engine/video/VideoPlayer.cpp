@@ -11,6 +11,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/video/VideoClip.h"
 #include "engine/video/VideoDecoder.h"
+#include "engine/video/VideoSource.h"
 
 namespace engine {
 namespace {
@@ -47,7 +48,7 @@ void VideoPlayer::Play() {
     if (playing_ && openClip_ == clip) return;
     Close();
     std::string error;
-    decoder_ = VideoDecoder::Open(clip->Path(), &error);
+    decoder_ = OpenVideo(clip->Path(), &error);
     if (!decoder_) {
         Fail(error);
         return;
@@ -57,6 +58,7 @@ void VideoPlayer::Play() {
     time_ = 0;
     loopStart_ = 0;
     lastFrameTime_ = 0;
+    shownTime_ = -decoder_->FrameDuration();  // until the first picture comes, the clock stays at 0
     if (DecodeAhead()) Show();
 }
 
@@ -96,6 +98,11 @@ bool VideoPlayer::DecodeAhead() {
             return true;
         }
         if (status == VideoDecoder::Status::Error) return Fail(error);
+        if (status == VideoDecoder::Status::Pending) {
+            // The clock waits for the picture, as when decoding falls behind.
+            time_ = std::min(time_, shownTime_ + decoder_->FrameDuration());
+            return false;
+        }
         if (!isLooping) {
             playing_ = false;
             Close();
@@ -111,6 +118,7 @@ bool VideoPlayer::DecodeAhead() {
 
 void VideoPlayer::Show() {
     hasPending_ = false;
+    shownTime_ = pendingTime_;
     if (!decoder_->CopyFrame(frame_)) {
         Fail(openClip_->Path() + ": a picture could not be converted for display");
         return;

@@ -2,8 +2,10 @@
 // object), looping by default. Pictures are decoded on the main thread in Update, as many as the
 // clock has passed (a few at most per frame: a slow frame makes the video lag, never stall the game).
 // The clock is real time, so a paused game (time scale 0) does not freeze a promotion. Play shows
-// the first picture at once; Stop closes the file and keeps the last picture on screen.
-// A clip that cannot be played logs an error, fires errorReceived and leaves the player stopped.
+// the first picture at once (or, from a source still getting it ready, as soon as it comes: the clock
+// waits for it); Stop closes the file and keeps the last picture on screen. Clips are opened with the
+// installed VideoSource. A clip that cannot be played logs an error, fires errorReceived and leaves the
+// player stopped.
 #pragma once
 
 #include <cstdint>
@@ -77,6 +79,7 @@ private:
     double pendingTime_ = 0;  // on the playback clock
     double loopStart_ = 0;    // the playback clock at the start of the current loop
     double lastFrameTime_ = 0;
+    double shownTime_ = 0;  // on the playback clock: the picture on screen
     double time_ = 0;
     std::int64_t picturesShown_ = 0;
 };

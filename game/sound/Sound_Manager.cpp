@@ -6,8 +6,8 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/board/LevelManager.h"
 #include "game/crowd/Crowd.h"
-#include "game/sound/Haptics.h"
 #include "game/sound/StoredSwitch.h"
+#include "platform/haptics/HapticsDevice.h"
 
 namespace trailtown {
 
@@ -77,7 +77,8 @@ void Sound_Manager::Game_PlaySound_Stop() {
 }
 
 void Sound_Manager::Vibrate_Call() {
-    if (ReadStoredSwitch("VIBRATION") == 1.0f && Haptics::Available()) Haptics::Success();
+    if (ReadStoredSwitch("VIBRATION") != 1.0f) return;
+    if (platform::haptics::HapticsDevice* haptics = platform::haptics::Installed()) haptics->Success();
 }
 
 void Sound_Manager::PlayGated(const engine::Ref<engine::AudioSource>& source) {

@@ -12,7 +12,12 @@
 #include <vector>
 
 #include "app/App.h"
+#include "app/GameIdentity.h"
+#include "engine/core/Application.h"
 #include "engine/input/InputRecording.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/video/VideoSource.h"
+#include "platform/haptics/HapticsDevice.h"
 #include "tests/TestName.h"
 
 namespace {
@@ -110,5 +115,35 @@ INSTANTIATE_TEST_SUITE_P(
              {"--ad-config", "/nonexistent/ads.json"},
              "configure 0 wire 0 early 0 steps 0 again 0 code 2"}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// What the program installs for the platform while it runs and takes back with it: the haptics device,
+// the video source, and the saved progress where desktop players have it.
+void WiredServices(const std::string& xdg) {
+    ::setenv("XDG_DATA_HOME", xdg.c_str(), 1);
+    engine::Application::SetIdentity(trailtown::GameIdentity());
+    trailtown::ParseResult parsed =
+        trailtown::ParseCommandLine({"--headless", "--frames", "1", "--seed", "1"});
+    int haptics = -1, video = -1;
+    std::string store;
+    if (parsed.options) {
+        trailtown::App app(*parsed.options);
+        if (app.Configure() && app.Wire()) {
+            haptics = platform::haptics::Installed() != nullptr;
+            video = engine::InstalledVideoSource() != nullptr;
+            store = engine::PlayerPrefs::Path();
+            app.Shutdown();
+        }
+    }
+    std::fprintf(stderr, "haptics %d video %d store %s after %d\n", haptics, video, store.c_str(),
+                 platform::haptics::Installed() != nullptr);
+    std::fflush(stderr);
+    std::_Exit(0);
+}
+
+TEST_F(AppStepTest, InstallsThePlatformsServicesAndKeepsTheDesktopsSavedProgressFile) {
+    // The child's folder is its own (the name holds its process id).
+    EXPECT_EXIT(WiredServices((dir_ / "xdg").string()), ::testing::ExitedWithCode(0),
+                "haptics 1 video 1 store /[^ ]*/xdg/trailtown/prefs\\.sqlite after 0");
+}
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "engine/render/Image.h"
 #include "engine/video/VideoDecoder.h"
+#include "engine/video/ffmpeg/FfmpegVideoSource.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 namespace {
@@ -30,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ofstream(path, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     std::string error;
-    auto decoder = engine::VideoDecoder::Open(path, &error);
+    auto decoder = engine::FfmpegVideoSource().Open(path, &error);
     if (!decoder) {
         FUZZ_CHECK(error.rfind(path + ": ", 0) == 0);
         return 0;

@@ -11,10 +11,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <random>
 #include <string>
 
 #include "engine/render/Image.h"
+#include "engine/video/VideoSource.h"
+#include "engine/video/ffmpeg/FfmpegVideoSource.h"
 #include "tools/trailergen/VideoWriter.h"
 
 namespace video_test {
@@ -46,6 +49,20 @@ inline int ColourIndex(const engine::Image& image, int x, int y) {
 inline int CentreColour(const engine::Image& image) {
     return ColourIndex(image, image.width / 2, image.height / 2);
 }
+
+// The desktop's video source, installed for one test as the program installs it.
+class FfmpegInstalled {
+public:
+    FfmpegInstalled() : previous_(engine::InstalledVideoSource()) {
+        engine::InstallVideoSource(std::make_shared<engine::FfmpegVideoSource>());
+    }
+    ~FfmpegInstalled() { engine::InstallVideoSource(previous_); }
+    FfmpegInstalled(const FfmpegInstalled&) = delete;
+    FfmpegInstalled& operator=(const FfmpegInstalled&) = delete;
+
+private:
+    std::shared_ptr<engine::VideoSource> previous_;
+};
 
 // A folder under the system's temp folder for one test, removed at its end.
 class TempFolder {

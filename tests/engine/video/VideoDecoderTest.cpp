@@ -1,8 +1,6 @@
-// The decoder on real files: pictures in order with their times, rewinding, the packaged trailers,
+// The FFmpeg decoder on real files: pictures in order with their times, rewinding, the packaged trailers,
 // and every kind of bad file refused with a reason (or, for damage deep inside, an error or the end,
 // never a crash or a hang).
-#include "engine/video/VideoDecoder.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/video/VideoDecoder.h"
+#include "engine/video/ffmpeg/FfmpegVideoSource.h"
 #include "tests/engine/video/ClipFiles.h"
 
 namespace {
@@ -27,7 +27,7 @@ TEST_F(VideoDecoderTest, PicturesComeBackInOrderWithTheirTimesThenTheEnd) {
     std::string path = dir_.File("clip.mp4");
     video_test::WriteClip(path, {.width = 48, .height = 32, .framesPerSecond = 12, .frames = 10, .first = 2});
     std::string error;
-    auto decoder = VideoDecoder::Open(path, &error);
+    auto decoder = engine::FfmpegVideoSource().Open(path, &error);
     ASSERT_TRUE(decoder) << error;
     EXPECT_EQ(decoder->Width(), 48);
     EXPECT_EQ(decoder->Height(), 32);
@@ -55,7 +55,7 @@ TEST_F(VideoDecoderTest, RewindStartsOverFromTheFirstPictureAtTimeZero) {
     std::string path = dir_.File("clip.mp4");
     video_test::WriteClip(path, {.frames = 6});
     std::string error;
-    auto decoder = VideoDecoder::Open(path, &error);
+    auto decoder = engine::FfmpegVideoSource().Open(path, &error);
     ASSERT_TRUE(decoder) << error;
     double t = 0;
     while (decoder->DecodeNext(&t, &error) == VideoDecoder::Status::Frame) {
@@ -81,7 +81,7 @@ TEST(PackagedTrailers, EachIsAShortSmallClipThatDecodesToTheEnd) {
         ++clips;
         std::string path = entry.path().string(), error;
         EXPECT_LT(entry.file_size(), 100u * 1024) << path;
-        auto decoder = VideoDecoder::Open(path, &error);
+        auto decoder = engine::FfmpegVideoSource().Open(path, &error);
         ASSERT_TRUE(decoder) << error;
         double t = 0, last = 0;
         int pictures = 0;
@@ -167,7 +167,7 @@ TEST_P(BadVideoFile, IsRefusedWithThePathAndAReason) {
     video_test::WriteClip(good, {.frames = 24});
     std::string path = GetParam().make(dir_, good);
     std::string error;
-    auto decoder = VideoDecoder::Open(path, &error);
+    auto decoder = engine::FfmpegVideoSource().Open(path, &error);
     EXPECT_FALSE(decoder);
     EXPECT_EQ(error.rfind(path + ": ", 0), 0u) << error;
     EXPECT_GT(error.size(), path.size() + 8) << error;
@@ -184,7 +184,7 @@ TEST_F(VideoDecoderTest, ATruncatedFileIsRefusedOrPlaysToItsEnd) {
     int refused = 0;
     for (int percent = 1; percent < 100; percent += 7) {
         std::string path = Truncated(dir_, good, percent / 100.0), error;
-        auto decoder = VideoDecoder::Open(path, &error);
+        auto decoder = engine::FfmpegVideoSource().Open(path, &error);
         if (!decoder) {
             ++refused;
             EXPECT_EQ(error.rfind(path + ": ", 0), 0u) << error;
@@ -214,7 +214,7 @@ TEST_F(VideoDecoderTest, DamagedPictureDataEndsInAnErrorOrTheEndNeverAHang) {
         std::string path = dir_.File("damaged-" + std::to_string(seed) + ".mp4");
         video_test::WriteBytes(path, damaged);
         std::string error;
-        auto decoder = VideoDecoder::Open(path, &error);
+        auto decoder = engine::FfmpegVideoSource().Open(path, &error);
         if (!decoder) {
             EXPECT_EQ(error.rfind(path + ": ", 0), 0u) << error;
             continue;
@@ -241,7 +241,7 @@ TEST_F(VideoDecoderTest, PicturesLargerThanTheLimitAreRefused) {
     std::string path = dir_.File("wide.mp4");
     video_test::WriteClip(path, {.width = VideoDecoder::MAX_DIMENSION + 2, .height = 16, .frames = 1});
     std::string error;
-    EXPECT_FALSE(VideoDecoder::Open(path, &error));
+    EXPECT_FALSE(engine::FfmpegVideoSource().Open(path, &error));
     EXPECT_NE(error.find("out of range"), std::string::npos) << error;
 }
 

@@ -1,9 +1,11 @@
 // The VideoPlayer in a running world: pictures reach the RawImage as the clock passes, loop, stop
-// and start again, and a bad clip is an error line and an event, not a crash.
+// and start again, and a bad clip is an error line and an event, not a crash. The clips come from the
+// installed source: FFmpeg as in the program, none, or one whose pictures are late.
 #include "engine/video/VideoPlayer.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -11,6 +13,8 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/RawImage.h"
 #include "engine/video/VideoClip.h"
+#include "engine/video/VideoDecoder.h"
+#include "engine/video/VideoSource.h"
 #include "tests/engine/video/ClipFiles.h"
 
 namespace {
@@ -18,6 +22,55 @@ namespace {
 using engine::VideoClip;
 using engine::VideoPlayer;
 using video_test::CentreColour;
+
+// Pictures decoded elsewhere, as a browser's video element does: none is ready for the first `waits`
+// requests, then eight of 1/8 s, picture k in COLOURS[k].
+class LateDecoder final : public engine::VideoDecoder {
+public:
+    explicit LateDecoder(int waits) : waits_(waits) {}
+    int Width() const override { return 8; }
+    int Height() const override { return 8; }
+    double FrameDuration() const override { return 0.125; }
+    Status DecodeNext(double* seconds, std::string*) override {
+        if (waits_ > 0) {
+            --waits_;
+            return Status::Pending;
+        }
+        if (next_ == video_test::COLOUR_COUNT) return Status::End;
+        current_ = next_++;
+        *seconds = current_ * FrameDuration();
+        return Status::Frame;
+    }
+    bool CopyFrame(engine::Image& out) const override {
+        if (current_ < 0) return false;
+        out = engine::Image(Width(), Height());
+        for (int y = 0; y < Height(); ++y)
+            for (int x = 0; x < Width(); ++x)
+                out.SetPixel(x, y, video_test::COLOURS[current_]);
+        return true;
+    }
+    bool Rewind(std::string*) override {
+        next_ = 0;
+        return true;
+    }
+    std::int64_t FramesDecoded() const override { return next_; }
+
+private:
+    int waits_;
+    int next_ = 0;
+    int current_ = -1;
+};
+
+class LateSource final : public engine::VideoSource {
+public:
+    explicit LateSource(int waits) : waits_(waits) {}
+    std::unique_ptr<engine::VideoDecoder> Open(const std::string&, std::string*) override {
+        return std::make_unique<LateDecoder>(waits_);
+    }
+
+private:
+    int waits_;
+};
 
 class VideoPlayerTest : public ::testing::Test {
 protected:
@@ -38,6 +91,7 @@ protected:
     }
     int Shown() const { return image_->texture ? CentreColour(image_->texture->GetImage()) : -2; }
 
+    video_test::FfmpegInstalled ffmpeg_;
     video_test::TempFolder dir_;
     engine::Log::Capture log_;
     engine::World world_;
@@ -124,6 +178,33 @@ TEST_F(VideoPlayerTest, AClipThatCannotBePlayedIsAnErrorLineAndAnEvent) {
     EXPECT_TRUE(log_.Contains("VideoPlayer: " + reported));
     Run(0.2);
     EXPECT_FALSE(player_->IsPlaying());
+}
+
+TEST_F(VideoPlayerTest, WithoutAVideoSourceAClipIsAnErrorLineAndAnEvent) {
+    engine::InstallVideoSource(nullptr);
+    std::string reported;
+    player_->errorReceived.Add([&](const std::string& why) { reported = why; });
+    player_->Play();
+    EXPECT_FALSE(player_->IsPlaying());
+    EXPECT_FALSE(image_->texture);
+    EXPECT_EQ(reported, clip_ + ": no video source installed");
+    EXPECT_TRUE(log_.Contains("VideoPlayer: " + reported));
+}
+
+TEST_F(VideoPlayerTest, PicturesThatAreLateShowWhenTheyComeAndTheClockWaitsForThem) {
+    engine::InstallVideoSource(std::make_shared<LateSource>(40));
+    player_->Play();
+    EXPECT_TRUE(player_->IsPlaying());
+    EXPECT_FALSE(image_->texture);
+    Run(0.5);
+    EXPECT_TRUE(player_->IsPlaying()) << "a late picture is not an error";
+    EXPECT_FALSE(image_->texture);
+    EXPECT_EQ(player_->PlaybackTime(), 0) << "no picture yet: the clock waits";
+    Run(10.0 / 60);
+    EXPECT_EQ(Shown(), 0) << "the first picture as soon as it comes, not the ones the wait passed";
+    Run(0.3);
+    EXPECT_EQ(Shown(), 2);
+    EXPECT_TRUE(log_.Messages(engine::LogType::Error).empty());
 }
 
 TEST_F(VideoPlayerTest, PlayWithoutAClipIsAnError) {

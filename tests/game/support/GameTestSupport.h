@@ -31,15 +31,28 @@
 #include "game/flow/LivesManager.h"
 #include "game/input/MouseController.h"
 #include "game/pickups/Coin.h"
-#include "game/sound/Haptics.h"
 #include "game/sound/Sound_Manager.h"
 #include "game/views/PopupRefillLives.h"
+#include "platform/haptics/HapticsDevice.h"
 #include "tests/TestName.h"
 #include "tests/game/support/AbsentAdGlue.h"
 
 namespace gametest {
 
 inline constexpr float FRAME = 0.02f;
+
+// The haptics device of the tests: counts the "success" requests.
+class CountingHaptics final : public platform::haptics::HapticsDevice {
+public:
+    explicit CountingHaptics(int& count) : count_(count) {}
+    bool Success() override {
+        ++count_;
+        return true;
+    }
+
+private:
+    int& count_;
+};
 
 class GameTest : public ::testing::Test {
 protected:
@@ -57,7 +70,7 @@ protected:
         engine::PlayerPrefs::SetDataDir(dir_.string());
         engine::PlayerPrefs::DeleteAll();
         engine::PlayerPrefs::SetFloat("VIBRATION", 1);
-        trailtown::Haptics::success = [this] { ++vibrations; };
+        platform::haptics::InstallDevice(std::make_shared<CountingHaptics>(vibrations));
         clock = std::make_shared<engine::ManualWallClock>();
         engine::WallClock::Install(clock);
         world = std::make_unique<engine::World>();
@@ -66,7 +79,7 @@ protected:
     void TearDown() override {
         world.reset();
         engine::WallClock::Install(nullptr);
-        trailtown::Haptics::success = nullptr;
+        platform::haptics::InstallDevice(nullptr);
         engine::Input::Reset();
         engine::Time::SetTimeScale(1);
         ResetStatics();

@@ -102,6 +102,7 @@ protected:
     }
 
     sdk_test::SettingsScope scope_{Brisko::LogLevel::Info};
+    video_test::FfmpegInstalled ffmpeg_;
     video_test::TempFolder dir_;
     engine::Log::Capture log_;
     engine::World world_;

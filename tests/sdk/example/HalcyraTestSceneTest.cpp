@@ -23,6 +23,7 @@
 #include "sdk/example/HalcyraTestBinding.h"
 #include "sdk/example/HalcyraTestScript.h"
 #include "sdk/example/Rotate.h"
+#include "tests/engine/video/ClipFiles.h"
 #include "tests/sdk/support/AdsWorld.h"
 
 namespace {
@@ -77,6 +78,7 @@ protected:
         return n;
     }
 
+    video_test::FfmpegInstalled ffmpeg_;  // the trailer plays as in the program
     HalcyraTestScript* script_ = nullptr;
 };
 

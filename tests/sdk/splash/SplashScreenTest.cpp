@@ -23,6 +23,7 @@
 #include "sdk/crosspromo/CrossPromoTypes.h"
 #include "sdk/example/ExampleTypes.h"
 #include "sdk/splash/SplashTypes.h"
+#include "tests/engine/video/ClipFiles.h"
 #include "tests/sdk/support/SettingsScope.h"
 #include "tests/sdk/support/TempDir.h"
 
@@ -170,6 +171,7 @@ TEST(SplashScene, IsShownThenOpensTheGameScene) {
     Brisko::RegisterCrossPromoComponents();
     engine::Application::ResetLaunch();
     engine::Application::ClearAfterFirstSceneLoadHooks();
+    video_test::FfmpegInstalled ffmpeg;  // the test scene after the splash plays its trailer
     std::string hookScene;
     engine::World world;
     engine::Application::AddAfterFirstSceneLoadHook([&] { hookScene = world.ActiveSceneName(); });

@@ -1,6 +1,6 @@
 // The FFmpeg functions the decoder calls, taken from the libraries when the first video opens: linked,
 // libavcodec alone loads some eighty codec libraries before the program's first line. Internal to
-// engine_video.
+// engine_video_ffmpeg.
 #pragma once
 
 extern "C" {

@@ -1,11 +1,12 @@
-#include "engine/video/VideoDecoder.h"
+#include "engine/video/ffmpeg/FfmpegVideoSource.h"
 
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <utility>
 
-#include "engine/video/FfmpegLibrary.h"
+#include "engine/video/VideoDecoder.h"
+#include "engine/video/ffmpeg/FfmpegLibrary.h"
 
 namespace engine {
 namespace {
@@ -43,6 +44,8 @@ std::string ErrorText(int code) {
     return text;
 }
 
+using Status = VideoDecoder::Status;
+
 bool SizeAllowed(int width, int height) {
     return width > 0 && height > 0 && width <= VideoDecoder::MAX_DIMENSION &&
            height <= VideoDecoder::MAX_DIMENSION;
@@ -52,9 +55,8 @@ std::string SizeText(int width, int height) {
     return std::to_string(width) + "x" + std::to_string(height);
 }
 
-}  // namespace
-
-struct VideoDecoder::Impl {
+// One open file: its FFmpeg state and the reading of its pictures.
+struct Decoding {
     std::string path;
     std::unique_ptr<AVFormatContext, FormatCloser> format;
     std::unique_ptr<AVCodecContext, CodecFreer> codec;
@@ -139,94 +141,40 @@ struct VideoDecoder::Impl {
     }
 };
 
-VideoDecoder::VideoDecoder(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
-VideoDecoder::~VideoDecoder() = default;
+// What Open hands out: the interface over one Decoding.
+class FfmpegVideoDecoder final : public VideoDecoder {
+public:
+    explicit FfmpegVideoDecoder(std::unique_ptr<Decoding> impl) : impl_(std::move(impl)) {}
 
-std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::string& path, std::string* error) {
-    auto fail = [&](const std::string& why) -> std::unique_ptr<VideoDecoder> {
-        if (error) *error = path + ": " + why;
-        return nullptr;
-    };
-    if (path.empty()) return fail("no file given");
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return fail("no such file");
-    if (std::string missing; !video_internal::Ffmpeg(&missing))
-        return fail("video cannot be decoded here: " + missing);
+    int Width() const override;
+    int Height() const override;
+    double FrameDuration() const override { return impl_->frameDuration; }
+    Status DecodeNext(double* seconds, std::string* error) override;
+    bool CopyFrame(Image& out) const override;
+    bool Rewind(std::string* error) override;
+    std::int64_t FramesDecoded() const override { return impl_->framesDecoded; }
 
-    auto impl = std::make_unique<Impl>();
-    impl->path = path;
-    if (!impl->packet || !impl->decoded || !impl->current || !impl->rgba) return fail("out of memory");
+private:
+    std::unique_ptr<Decoding> impl_;
+};
 
-    // Plain files in the containers our clips come in; nothing that could reach out to other files
-    // or the network on the file's say-so.
-    AVDictionary* options = nullptr;
-    Av().dictSet(&options, "protocol_whitelist", "file", 0);
-    Av().dictSet(&options, "format_whitelist", "mov,mp4,matroska,webm", 0);
-    AVFormatContext* rawFormat = nullptr;
-    int r = Av().formatOpenInput(&rawFormat, ("file:" + path).c_str(), nullptr, &options);
-    Av().dictFree(&options);
-    if (r < 0) return fail("not a video file that can be read (" + ErrorText(r) + ")");
-    impl->format.reset(rawFormat);
-    if ((r = Av().formatFindStreamInfo(rawFormat, nullptr)) < 0)
-        return fail("cannot read the stream information (" + ErrorText(r) + ")");
-
-    const AVCodec* decoder = nullptr;
-    int stream = Av().findBestStream(rawFormat, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
-    if (stream < 0) return fail("has no video stream that can be decoded");
-    AVStream* st = rawFormat->streams[stream];
-    if (!SizeAllowed(st->codecpar->width, st->codecpar->height))
-        return fail("picture of " + SizeText(st->codecpar->width, st->codecpar->height) +
-                    " is out of range (1 to " + std::to_string(MAX_DIMENSION) + " each way)");
-    if (st->time_base.num <= 0 || st->time_base.den <= 0) return fail("the video stream has no time base");
-    for (unsigned i = 0; i < rawFormat->nb_streams; ++i)
-        if (static_cast<int>(i) != stream) rawFormat->streams[i]->discard = AVDISCARD_ALL;
-    impl->stream = stream;
-    impl->timeBase = av_q2d(st->time_base);
-    double fps = av_q2d(Av().guessFrameRate(rawFormat, st, nullptr));
-    impl->frameDuration = 1.0 / (std::isfinite(fps) && fps >= 1 && fps <= 240 ? fps : DEFAULT_FRAME_RATE);
-
-    impl->codec.reset(Av().codecAllocContext(decoder));
-    if (!impl->codec) return fail("out of memory");
-    if ((r = Av().codecParametersToContext(impl->codec.get(), st->codecpar)) < 0)
-        return fail("bad codec parameters (" + ErrorText(r) + ")");
-    impl->codec->thread_count = 1;  // one picture at a time, on the caller's thread
-    if ((r = Av().codecOpen(impl->codec.get(), decoder, nullptr)) < 0)
-        return fail("cannot start the " + std::string(decoder->name) + " decoder (" + ErrorText(r) + ")");
-
-    // A file is only accepted once a picture has come out of it.
-    std::string why;
-    Status first = impl->Next(nullptr, &why);
-    if (first != Status::Frame)
-        return fail("no picture could be decoded" + (why.empty() ? std::string() : " (" + why + ")"));
-    impl->firstPending = true;
-    return std::unique_ptr<VideoDecoder>(new VideoDecoder(std::move(impl)));
-}
-
-int VideoDecoder::Width() const {
+int FfmpegVideoDecoder::Width() const {
     return impl_->haveCurrent ? impl_->current->width : impl_->codec->width;
 }
 
-int VideoDecoder::Height() const {
+int FfmpegVideoDecoder::Height() const {
     return impl_->haveCurrent ? impl_->current->height : impl_->codec->height;
 }
 
-double VideoDecoder::FrameDuration() const {
-    return impl_->frameDuration;
-}
-
-std::int64_t VideoDecoder::FramesDecoded() const {
-    return impl_->framesDecoded;
-}
-
-VideoDecoder::Status VideoDecoder::DecodeNext(double* seconds, std::string* error) {
+Status FfmpegVideoDecoder::DecodeNext(double* seconds, std::string* error) {
     std::string why;
     Status status = impl_->Next(seconds, &why);
     if (status == Status::Error && error) *error = impl_->path + ": " + why;
     return status;
 }
 
-bool VideoDecoder::CopyFrame(Image& out) const {
-    Impl& d = *impl_;
+bool FfmpegVideoDecoder::CopyFrame(Image& out) const {
+    Decoding& d = *impl_;
     if (!d.haveCurrent) return false;
     const AVFrame& frame = *d.current;
     auto format = static_cast<AVPixelFormat>(frame.format);
@@ -259,8 +207,8 @@ bool VideoDecoder::CopyFrame(Image& out) const {
     return true;
 }
 
-bool VideoDecoder::Rewind(std::string* error) {
-    Impl& d = *impl_;
+bool FfmpegVideoDecoder::Rewind(std::string* error) {
+    Decoding& d = *impl_;
     AVStream* st = d.format->streams[d.stream];
     std::int64_t start = st->start_time == AV_NOPTS_VALUE ? 0 : st->start_time;
     int r = Av().seekFrame(d.format.get(), d.stream, start, AVSEEK_FLAG_BACKWARD);
@@ -275,6 +223,68 @@ bool VideoDecoder::Rewind(std::string* error) {
     d.firstStamp = AV_NOPTS_VALUE;
     d.lastSeconds = 0;
     return true;
+}
+
+}  // namespace
+
+std::unique_ptr<VideoDecoder> FfmpegVideoSource::Open(const std::string& path, std::string* error) {
+    auto fail = [&](const std::string& why) -> std::unique_ptr<VideoDecoder> {
+        if (error) *error = path + ": " + why;
+        return nullptr;
+    };
+    if (path.empty()) return fail("no file given");
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return fail("no such file");
+    if (std::string missing; !video_internal::Ffmpeg(&missing))
+        return fail("video cannot be decoded here: " + missing);
+
+    auto impl = std::make_unique<Decoding>();
+    impl->path = path;
+    if (!impl->packet || !impl->decoded || !impl->current || !impl->rgba) return fail("out of memory");
+
+    // Plain files in the containers our clips come in; nothing that could reach out to other files
+    // or the network on the file's say-so.
+    AVDictionary* options = nullptr;
+    Av().dictSet(&options, "protocol_whitelist", "file", 0);
+    Av().dictSet(&options, "format_whitelist", "mov,mp4,matroska,webm", 0);
+    AVFormatContext* rawFormat = nullptr;
+    int r = Av().formatOpenInput(&rawFormat, ("file:" + path).c_str(), nullptr, &options);
+    Av().dictFree(&options);
+    if (r < 0) return fail("not a video file that can be read (" + ErrorText(r) + ")");
+    impl->format.reset(rawFormat);
+    if ((r = Av().formatFindStreamInfo(rawFormat, nullptr)) < 0)
+        return fail("cannot read the stream information (" + ErrorText(r) + ")");
+
+    const AVCodec* decoder = nullptr;
+    int stream = Av().findBestStream(rawFormat, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+    if (stream < 0) return fail("has no video stream that can be decoded");
+    AVStream* st = rawFormat->streams[stream];
+    if (!SizeAllowed(st->codecpar->width, st->codecpar->height))
+        return fail("picture of " + SizeText(st->codecpar->width, st->codecpar->height) +
+                    " is out of range (1 to " + std::to_string(VideoDecoder::MAX_DIMENSION) + " each way)");
+    if (st->time_base.num <= 0 || st->time_base.den <= 0) return fail("the video stream has no time base");
+    for (unsigned i = 0; i < rawFormat->nb_streams; ++i)
+        if (static_cast<int>(i) != stream) rawFormat->streams[i]->discard = AVDISCARD_ALL;
+    impl->stream = stream;
+    impl->timeBase = av_q2d(st->time_base);
+    double fps = av_q2d(Av().guessFrameRate(rawFormat, st, nullptr));
+    impl->frameDuration = 1.0 / (std::isfinite(fps) && fps >= 1 && fps <= 240 ? fps : DEFAULT_FRAME_RATE);
+
+    impl->codec.reset(Av().codecAllocContext(decoder));
+    if (!impl->codec) return fail("out of memory");
+    if ((r = Av().codecParametersToContext(impl->codec.get(), st->codecpar)) < 0)
+        return fail("bad codec parameters (" + ErrorText(r) + ")");
+    impl->codec->thread_count = 1;  // one picture at a time, on the caller's thread
+    if ((r = Av().codecOpen(impl->codec.get(), decoder, nullptr)) < 0)
+        return fail("cannot start the " + std::string(decoder->name) + " decoder (" + ErrorText(r) + ")");
+
+    // A file is only accepted once a picture has come out of it.
+    std::string why;
+    Status first = impl->Next(nullptr, &why);
+    if (first != Status::Frame)
+        return fail("no picture could be decoded" + (why.empty() ? std::string() : " (" + why + ")"));
+    impl->firstPending = true;
+    return std::make_unique<FfmpegVideoDecoder>(std::move(impl));
 }
 
 }  // namespace engine

@@ -1,13 +1,14 @@
-// The desktop haptics: the game's "success" request rumbles a connected controller (a virtual one
-// here, which reports what it was asked), does nothing without one, and lets go of an unplugged one.
+// The desktop's haptics device: the game's "success" request rumbles a connected controller (a virtual
+// one here, which reports what it was asked), does nothing without one, and lets go of an unplugged one.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
+#include <memory>
 #include <vector>
 
-#include "app/ControllerHaptics.h"
-#include "game/sound/Haptics.h"
+#include "platform/haptics/HapticsDevice.h"
+#include "platform/haptics/sdl/ControllerHaptics.h"
 
 namespace {
 
@@ -23,10 +24,12 @@ int RecordRumble(void* userdata, Uint16 low, Uint16 high) {
 TEST(ControllerHaptics, SuccessRumblesAConnectedControllerAndNothingElse) {
     std::vector<Rumble> rumbles;
     {
-        trailtown::ControllerHaptics haptics;
-        ASSERT_TRUE(trailtown::Haptics::Available());
+        std::shared_ptr<platform::haptics::ControllerHaptics> haptics =
+            platform::haptics::ControllerHaptics::Open();
+        ASSERT_TRUE(haptics) << "SDL's game-controller support starts without a device";
+        platform::haptics::InstallDevice(haptics);
         if (SDL_NumJoysticks() == 0) {
-            EXPECT_FALSE(haptics.Success()) << "no controller: nothing to rumble";
+            EXPECT_FALSE(haptics->Success()) << "no controller: nothing to rumble";
         }
 
         SDL_VirtualJoystickDesc pad{};
@@ -40,7 +43,7 @@ TEST(ControllerHaptics, SuccessRumblesAConnectedControllerAndNothingElse) {
         const int index = SDL_JoystickAttachVirtualEx(&pad);
         ASSERT_GE(index, 0) << SDL_GetError();
 
-        trailtown::Haptics::Success();
+        platform::haptics::Installed()->Success();
         ASSERT_FALSE(rumbles.empty());
         EXPECT_GT(rumbles[0].low, 0);
         EXPECT_GT(rumbles[0].high, 0);
@@ -48,11 +51,11 @@ TEST(ControllerHaptics, SuccessRumblesAConnectedControllerAndNothingElse) {
         ASSERT_EQ(SDL_JoystickDetachVirtual(index), 0) << SDL_GetError();
         const std::size_t before = rumbles.size();
         if (SDL_NumJoysticks() == 0) {
-            EXPECT_FALSE(haptics.Success()) << "the unplugged controller is let go";
+            EXPECT_FALSE(haptics->Success()) << "the unplugged controller is let go";
         }
         EXPECT_EQ(rumbles.size(), before);
+        platform::haptics::InstallDevice(nullptr);
     }
-    EXPECT_FALSE(trailtown::Haptics::Available()) << "uninstalled with the shell";
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
-#include "app/ControllerHaptics.h"
+#include "platform/haptics/sdl/ControllerHaptics.h"
 
 #include <SDL.h>
 
-#include "engine/core/Log.h"
-#include "game/sound/Haptics.h"
+#include <string>
 
-namespace trailtown {
+#include "engine/core/Log.h"
+
+namespace platform::haptics {
 namespace {
 // A crisp tap rather than a buzz: the pattern confirms, it does not alarm.
 constexpr Uint16 LOW_MOTOR = 0x5000;
@@ -14,7 +15,6 @@ constexpr Uint32 PULSE_MS = 120;
 }  // namespace
 
 struct ControllerHaptics::Impl {
-    bool started = false;
     SDL_GameController* controller = nullptr;
 
     // Controllers come and go: the one held is dropped once unplugged and the first present one taken.
@@ -30,25 +30,24 @@ struct ControllerHaptics::Impl {
     }
 };
 
-ControllerHaptics::ControllerHaptics() : impl_(std::make_unique<Impl>()) {
+std::shared_ptr<ControllerHaptics> ControllerHaptics::Open() {
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         engine::Log::Warning(std::string("No game controller support, so no vibration: ") + SDL_GetError());
-        return;
+        return nullptr;
     }
-    impl_->started = true;
-    Haptics::success = [this] { Success(); };
+    return std::shared_ptr<ControllerHaptics>(new ControllerHaptics());
 }
 
+ControllerHaptics::ControllerHaptics() : impl_(std::make_unique<Impl>()) {}
+
 ControllerHaptics::~ControllerHaptics() {
-    if (!impl_->started) return;
-    Haptics::success = nullptr;
     if (impl_->controller) SDL_GameControllerClose(impl_->controller);
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 bool ControllerHaptics::Success() {
-    SDL_GameController* controller = impl_->started ? impl_->Current() : nullptr;
+    SDL_GameController* controller = impl_->Current();
     return controller && SDL_GameControllerRumble(controller, LOW_MOTOR, HIGH_MOTOR, PULSE_MS) == 0;
 }
 
-}  // namespace trailtown
+}  // namespace platform::haptics

@@ -1,4 +1,4 @@
-#include "engine/video/FfmpegLibrary.h"
+#include "engine/video/ffmpeg/FfmpegLibrary.h"
 
 #include "engine/core/SharedLibrary.h"
 

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "sdk/core/AppSettingsData.h"
-#include "sdk/core/CancellationToken.h"
-#include "sdk/core/HttpClient.h"
+#include "platform/http/CancellationToken.h"
+#include "platform/http/HttpClient.h"
 #include "sdk/core/MainThreadPoster.h"
 #include "sdk/core/UriHelper.h"
 

@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "sdk/core/HttpClient.h"
+#include "platform/http/HttpClient.h"
 #include "sdk/core/NetworkHelper.h"
 #include "tests/reliability/support/RawHttpServer.h"
 #include "tests/reliability/support/SettingsFetch.h"

@@ -1,4 +1,4 @@
-#include "sdk/core/HttpClient.h"
+#include "platform/http/HttpClient.h"
 
 #include <atomic>
 #include <cctype>
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "sdk/core/HttpClientCurl.h"
+#include "platform/http/curl/CurlLibrary.h"
 
 namespace Brisko {
 namespace {

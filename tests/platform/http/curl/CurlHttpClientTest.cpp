@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "engine/core/SharedLibrary.h"
-#include "sdk/core/CancellationToken.h"
-#include "sdk/core/HttpClient.h"
+#include "platform/http/CancellationToken.h"
+#include "platform/http/HttpClient.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "sdk/core/CancellationToken.h"
+#include "platform/http/CancellationToken.h"
 
 #include <atomic>
 #include <map>

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "sdk/core/CancellationToken.h"
+#include "platform/http/CancellationToken.h"
 
 namespace Brisko {
 

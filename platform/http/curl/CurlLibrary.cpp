@@ -1,4 +1,4 @@
-#include "sdk/core/HttpClientCurl.h"
+#include "platform/http/curl/CurlLibrary.h"
 
 #include <openssl/crypto.h>
 #include <openssl/opensslv.h>

@@ -5,7 +5,7 @@
 #include <mutex>
 #include <vector>
 
-namespace Brisko {
+namespace platform::http {
 namespace detail {
 
 struct CancellationState {
@@ -81,4 +81,4 @@ bool CancellationTokenSource::IsCancellationRequested() const {
     return state_->cancelled.load();
 }
 
-}  // namespace Brisko
+}  // namespace platform::http

@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-namespace Brisko {
+namespace platform::http {
 
 namespace detail {
 struct CancellationState;
@@ -61,4 +61,4 @@ private:
     std::shared_ptr<detail::CancellationState> state_;
 };
 
-}  // namespace Brisko
+}  // namespace platform::http

@@ -1,7 +1,8 @@
-// HTTP GET client on libcurl: one worker thread carries any number of requests at once. libcurl is loaded
-// by that thread, on first use; when it cannot be, every request fails with a transport error saying why.
-// Only http and https; redirects are followed, but one that starts on https stays on https. Completion
-// handlers run on the worker thread.
+// HTTP GET requests, as the SDK sends them. The program installs the client (the desktop's runs on
+// libcurl); until it does, every request fails with a transport error saying so. A client may carry any
+// number of requests at once; what it does between polls (a worker thread, or nothing) is its own, but
+// answers come back only through Poll(), so the frame that sees one does not depend on threads.
+// Only http and https; redirects are followed, but one that starts on https stays on https.
 // Bodies are capped at MAX_BODY_BYTES.
 #pragma once
 
@@ -13,7 +14,7 @@
 
 #include "platform/http/CancellationToken.h"
 
-namespace Brisko {
+namespace platform::http {
 
 enum class HttpError { None, Transport, Timeout, Cancelled };
 
@@ -34,31 +35,29 @@ public:
     // answer the SDK asks for is about a kilobyte.
     static constexpr std::size_t MAX_BODY_BYTES = 1 << 20;
 
-    // Debian's soname. Named by tests of the path where it is missing or unusable; the build that links
-    // libcurl ignores it.
-    static constexpr const char* CURL_LIBRARY = "libcurl.so.4";
-
-    explicit HttpClient(std::string curlLibrary = CURL_LIBRARY);
-    // Requests still running end as cancelled; their handlers run before this returns.
-    ~HttpClient();
-    HttpClient(const HttpClient&) = delete;
-    HttpClient& operator=(const HttpClient&) = delete;
+    // Requests still running end as cancelled; their handlers run, on the destroying thread, before
+    // the destructor returns.
+    virtual ~HttpClient() = default;
 
     // Whole-request time-out for requests sent from now on.
-    void SetTimeout(std::chrono::milliseconds timeout);
-    std::chrono::milliseconds Timeout() const;
+    virtual void SetTimeout(std::chrono::milliseconds timeout) = 0;
+    virtual std::chrono::milliseconds Timeout() const = 0;
 
     // Tests only: trust no certificate authority but the ones in this PEM file, for requests sent from
     // now on. Empty (the default) is the system's store. Certificates are checked either way.
-    void SetTrustedCaFile(std::string path);
+    virtual void SetTrustedCaFile(std::string path) = 0;
 
-    // `done` runs exactly once, on the worker thread, with the answer whatever its status, or with
-    // the transport error, the time-out or the cancellation.
-    void Get(std::string url, CancellationToken cancellationToken, Handler done);
+    // Any thread. `done` runs exactly once, inside a later Poll() (never inside Get), with the answer
+    // whatever its status, or with the transport error, the time-out or the cancellation.
+    virtual void Get(std::string url, CancellationToken cancellationToken, Handler done) = 0;
 
-private:
-    struct Impl;
-    std::shared_ptr<Impl> impl_;
+    // Main thread, once a frame; never waits. Moves the requests on where the client has no thread of its
+    // own, then runs the handlers of the requests that have ended, in the order they ended.
+    virtual void Poll() = 0;
 };
 
-}  // namespace Brisko
+// Main thread. Null puts back the client that fails every request.
+void InstallClient(std::shared_ptr<HttpClient> client);
+std::shared_ptr<HttpClient> InstalledClient();
+
+}  // namespace platform::http

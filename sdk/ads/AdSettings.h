@@ -10,7 +10,7 @@
 
 #include "sdk/ads/AdType.h"
 #include "sdk/ads/BannerPosition.h"
-#include "platform/http/CancellationToken.h"
+#include "sdk/core/CancellationToken.h"
 #include "sdk/core/MainThreadPoster.h"
 #include "sdk/core/Platform.h"
 

@@ -10,7 +10,7 @@
 
 #include "engine/core/SharedLibrary.h"
 
-namespace Brisko::http_internal {
+namespace platform::http::curl_internal {
 namespace {
 
 struct Loaded {
@@ -103,4 +103,4 @@ const CurlApi* LoadCurl(const std::string& library, std::string* error) {
     return it->second.api.get();
 }
 
-}  // namespace Brisko::http_internal
+}  // namespace platform::http::curl_internal

@@ -10,6 +10,7 @@
 #include "sdk/ads/AdSettings.h"
 #include "sdk/core/HalcyraConstants.h"
 #include "sdk/core/NetworkHelper.h"
+#include "tests/sdk/support/HttpClientScope.h"
 #include "tests/sdk/support/MainThreadLoop.h"
 #include "tests/sdk/support/SettingsScope.h"
 #include "tests/sdk/support/SettingsServerProcess.h"
@@ -144,6 +145,8 @@ protected:
     std::filesystem::path appsFile_;
     sdk_test::SettingsServerProcess server_;
     sdk_test::MainThreadLoop loop_;
+    // Gone before the loop: requests it still holds end by posting to the loop.
+    sdk_test::HttpClientScope http_;
     engine::Log::Capture capture_;
     int completions_ = 0;
     bool completedOnMainThread_ = false;

@@ -34,7 +34,12 @@ public:
             bool cancelled = w.token.IsCancellationRequested();
             result.error = cancelled ? HttpError::Cancelled : HttpError::Transport;
             result.errorMessage = cancelled ? "the request was cancelled" : "no HTTP client is installed";
-            if (w.done) w.done(std::move(result));
+            if (!w.done) continue;
+            // As any client's: a throwing handler must not take the poll down with it.
+            try {
+                w.done(std::move(result));
+            } catch (...) {
+            }
         }
     }
 

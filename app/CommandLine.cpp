@@ -64,10 +64,13 @@ std::string HelpText() {
            "  --ad-config FILE    ad network simulator settings (JSON)\n"
            "  --autoplay          the bot plays, level after level, from the saved progress\n"
            "  --levels A-B        with --autoplay: from level A to level B, then quit (exit 1 if one\n"
-           "                      is not won)\n"
-           "  --threading MODE    threaded (default) or polled: the HTTP client, the ad SDK's start-up\n"
-           "                      and the audio opening run on threads, or step by step each frame\n"
-           "                      as in a build without threads\n";
+           "                      is not won)\n" +
+           std::string(
+               engine::THREADS_AVAILABLE
+                   ? "  --threading MODE    threaded (default) or polled: the HTTP client, the ad SDK's\n"
+                     "                      start-up and the audio opening run on threads, or step by\n"
+                     "                      step each frame as in a build without threads\n"
+                   : "  --threading MODE    polled, the only mode of this build without threads\n");
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {

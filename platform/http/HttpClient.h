@@ -1,7 +1,8 @@
 // HTTP GET requests, as the SDK sends them. The program installs the client (the desktop's runs on
 // libcurl); until it does, every request fails with a transport error saying so. A client may carry any
 // number of requests at once; what it does between polls (a worker thread, or nothing) is its own, but
-// answers come back only through Poll(), so the frame that sees one does not depend on threads.
+// answers come back only through Poll(), on the polling thread: the main thread's code sees them at a
+// poll, threaded or not.
 // Only http and https; redirects are followed, but one that starts on https stays on https.
 // Bodies are capped at MAX_BODY_BYTES.
 #pragma once

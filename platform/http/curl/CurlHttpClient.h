@@ -1,8 +1,8 @@
 // The HTTP client on libcurl, loaded when the first request is sent; when it cannot be, every request
 // fails with a transport error saying why. Threaded, one worker thread, started by the first request,
-// loads the library and carries every request, and Poll() only hands over what has ended. Polled, no thread is started: Poll() loads the library at
-// the first request and moves the transfers on without waiting (curl's multi interface), so a build
-// without threads carries requests as the threaded one does.
+// loads the library and carries every request, and Poll() only hands over what has ended. Polled, no
+// thread is started: Poll() loads the library at the first request and moves the transfers on without
+// waiting (curl's multi interface), so a build without threads carries requests as the threaded one does.
 #pragma once
 
 #include <memory>

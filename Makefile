@@ -19,7 +19,7 @@ ASAN_CMAKE = $(SANITIZER_CMAKE) -DTRAILTOWN_SANITIZE=ON -DTRAILTOWN_RUNTIME_LIBR
 # HTTP client's worker, the mediation stand-in's ready thread and the audio device's opening thread (with
 # everything else in those programs).
 TSAN_CMAKE = $(SANITIZER_CMAKE) -DTRAILTOWN_TSAN=ON -DTRAILTOWN_SKIP="game;app;engine/render"
-TSAN_PROGRAMS = sdk_tests platform_tests reliability_http_tests engine_audio_tests
+TSAN_PROGRAMS = sdk_tests platform_tests platform_http_tests reliability_http_tests engine_audio_tests
 CTEST = ctest --output-on-failure -j $(JOBS) --timeout 900
 ASAN_ENV = ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "app/AutoPlayGlue.h"
+#include "app/HttpClientChoice.h"
 #include "app/StandInVendors.h"
 #include "app/TypeRegistration.h"
 #include "app/WindowEvents.h"
@@ -20,6 +21,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/ThreadingMode.h"
 #include "engine/core/World.h"
 #include "engine/graphics/MaterialLibrary.h"
 #include "engine/graphics/RenderSystem.h"
@@ -129,6 +131,8 @@ bool App::Configure() {
     }
     if (!options_.settingsUrl.empty())
         Brisko::HalcyraConstants::SetSettingsServerBaseUrl(options_.settingsUrl);
+    engine::SetProgramThreadingMode(options_.threading);
+    InstallHttpClient();
     engine::Random::InitState(
         options_.seed.value_or(static_cast<std::uint64_t>(Clock::now().time_since_epoch().count())));
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Content.h"
+#include "engine/core/ThreadingMode.h"
 
 namespace trailtown {
 namespace {
@@ -63,7 +64,13 @@ std::string HelpText() {
            "  --ad-config FILE    ad network simulator settings (JSON)\n"
            "  --autoplay          the bot plays, level after level, from the saved progress\n"
            "  --levels A-B        with --autoplay: from level A to level B, then quit (exit 1 if one\n"
-           "                      is not won)\n";
+           "                      is not won)\n" +
+           std::string(
+               engine::THREADS_AVAILABLE
+                   ? "  --threading MODE    threaded (default) or polled: the HTTP client, the ad SDK's\n"
+                     "                      start-up and the audio opening run on threads, or step by\n"
+                     "                      step each frame as in a build without threads\n"
+                   : "  --threading MODE    polled, the only mode of this build without threads\n");
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -131,6 +138,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 return fail("--levels takes A-B with 1 <= A <= B");
             o.firstLevel = first;
             o.lastLevel = last;
+        } else if (a == "--threading") {
+            std::optional<engine::ThreadingMode> mode =
+                value(v) ? engine::ParseThreadingMode(v) : std::nullopt;
+            if (!mode) return fail("--threading takes threaded or polled");
+            if (*mode == engine::ThreadingMode::Threaded && !engine::THREADS_AVAILABLE)
+                return fail("--threading threaded: this build has no threads");
+            o.threading = *mode;
         } else if (a == "--settings-url") {
             if (!value(o.settingsUrl)) return fail("--settings-url needs an address");
             if (o.settingsUrl.rfind("http://", 0) != 0 && o.settingsUrl.rfind("https://", 0) != 0)

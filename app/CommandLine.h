@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ThreadingMode.h"
+
 namespace trailtown {
 
 struct Options {
@@ -25,6 +27,7 @@ struct Options {
     std::string adConfig;                      // ad network simulator settings (JSON)
     bool autoplay = false;                     // the bot plays
     std::optional<int> firstLevel, lastLevel;  // --levels A-B, level numbers as the player sees them
+    engine::ThreadingMode threading = engine::ProgramThreadingMode();
 };
 
 struct ParseResult {

@@ -71,7 +71,8 @@ AudioDeviceOptions Checked(AudioDeviceOptions options) {
 
 struct AudioDevice::Opening {
     AudioDeviceOptions options;
-    std::thread thread;
+    std::thread thread;  // none when polled
+    std::function<void()> before;
     // Written by the thread before it sets done; read once done is seen.
     bool opened = false;
     std::string error;
@@ -111,10 +112,10 @@ bool AudioDevice::Open(const AudioDeviceOptions& requested) {
         anyOpen = true;
         opening = std::make_unique<Opening>();
         opening->options = options;
-        opening->thread = std::thread([o = opening.get(), hook = BeforeBackgroundOpen()] {
-            if (hook) hook();
-            const audio_internal::MixerApi* mix = audio_internal::LoadMixer(&o->error);
-            o->opened = mix && TryOpen(*mix, nullptr, o->options, o->error);
+        opening->before = BeforeBackgroundOpen();
+        if (options.threading == ThreadingMode::Polled) return true;
+        opening->thread = std::thread([o = opening.get()] {
+            OpenSystemDevice(*o);
             // SDL keeps its error text per thread and frees it only on request for threads it did not make.
             SDL_TLSCleanup();
             o->done.store(true, std::memory_order_release);
@@ -127,9 +128,20 @@ bool AudioDevice::Open(const AudioDeviceOptions& requested) {
     return FinishOpening(opened, options, std::move(error));
 }
 
+void AudioDevice::OpenSystemDevice(Opening& o) {
+    if (o.before) o.before();
+    const audio_internal::MixerApi* mix = audio_internal::LoadMixer(&o.error);
+    o.opened = mix && TryOpen(*mix, nullptr, o.options, o.error);
+}
+
 void AudioDevice::Update() {
-    if (!opening || !opening->done.load(std::memory_order_acquire)) return;
-    opening->thread.join();
+    if (!opening) return;
+    if (!opening->thread.joinable()) {
+        OpenSystemDevice(*opening);
+    } else {
+        if (!opening->done.load(std::memory_order_acquire)) return;
+        opening->thread.join();
+    }
     std::unique_ptr<Opening> done = std::move(opening);
     anyOpen = false;
     FinishOpening(done->opened, done->options, std::move(done->error));
@@ -172,7 +184,7 @@ void AudioDevice::Close() {
         waiting = false;
     }
     if (opening) {
-        opening->thread.join();
+        if (opening->thread.joinable()) opening->thread.join();
         if (opening->opened) {
             audio_internal::Mix().closeAudio();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/core/ThreadingMode.h"
 
 namespace engine {
 
@@ -24,6 +25,9 @@ struct AudioDeviceOptions {
     // open waits ~100 ms for SDL's device thread) holds up no frame; Update() finishes the opening.
     // Until then sounds are dropped, not kept for later. Headless runs open the dummy driver at once.
     bool openInBackground = false;
+    // Polled, the background opening starts no thread: the first Update() does it, on the main thread
+    // (that one frame waits for the device), and everything else is as threaded.
+    ThreadingMode threading = ProgramThreadingMode();
 };
 
 class AudioDevice {
@@ -58,12 +62,15 @@ public:
 
     AudioMixer& Mixer() { return mixer; }
 
-    // Tests: runs on the opening thread just before it opens the system's device, so that a test can
-    // hold the opening up for as long as it likes. Set while no device is opening; empty clears it.
+    // Tests: runs on the opening thread (polled: in Update) just before it opens the system's device, so
+    // that a test can hold the opening up for as long as it likes. Set while no device is opening; empty
+    // clears it.
     static void SetBeforeBackgroundOpenForTests(std::function<void()> hook);
 
 private:
     struct Opening;
+    // The system's driver, on the opening thread or, polled, in Update().
+    static void OpenSystemDevice(Opening& opening);
     // The system's driver was tried (or skipped, headless): falls back to dummy and attaches the mixer.
     bool FinishOpening(bool opened, const AudioDeviceOptions& options, std::string error);
 

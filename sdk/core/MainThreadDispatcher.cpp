@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "sdk/core/NetworkHelper.h"
 #include "sdk/core/VendorSdks.h"
 
 namespace Brisko {
@@ -71,6 +72,8 @@ void MainThreadDispatcher::Awake() {
 }
 
 void MainThreadDispatcher::Update() {
+    // Answers that came in since the last frame are queued first, so that they run in this drain.
+    NetworkHelper::Poll();
     // A throwing callback must not unwind the engine's frame: it is logged, and the callbacks behind
     // it run at the next drain.
     try {

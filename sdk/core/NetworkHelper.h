@@ -1,18 +1,23 @@
-// The SDK's one shared HTTP client and its JSON body decoder.
+// The SDK's one shared HTTP client (the one the program installed, platform/http/HttpClient.h) and its JSON
+// body decoder.
 #pragma once
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "platform/http/HttpClient.h"
 #include "sdk/core/AppSettingsData.h"
 #include "sdk/core/CancellationToken.h"
-#include "sdk/core/HttpClient.h"
 #include "sdk/core/MainThreadPoster.h"
 #include "sdk/core/UriHelper.h"
 
 namespace Brisko {
+
+using platform::http::HttpError;
+using platform::http::HttpResult;
 
 class NetworkHelper {
 public:
@@ -35,8 +40,12 @@ public:
     // Tests only: the shared client trusts the authorities in this PEM file alone (empty: the system's).
     static void SetTrustedCaFile(std::string path);
 
+    // Main thread, once a frame (the dispatcher does it before it drains its queue): the answers that
+    // have come in go to their `postToMainThread`.
+    static void Poll();
+
 private:
-    static HttpClient& _httpClient();
+    static std::shared_ptr<platform::http::HttpClient> _httpClient();
 };
 
 }  // namespace Brisko

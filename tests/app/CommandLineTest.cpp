@@ -29,7 +29,9 @@ TEST(CommandLineTest, ReadsEveryFlag) {
                                "--ad-config",
                                "ads.json",
                                "--window",
-                               "500x400"});
+                               "500x400",
+                               "--threading",
+                               "polled"});
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_TRUE(r.options->headless);
     EXPECT_EQ(*r.options->frames, 60);
@@ -44,6 +46,7 @@ TEST(CommandLineTest, ReadsEveryFlag) {
     EXPECT_EQ(r.options->adConfig, "ads.json");
     EXPECT_EQ(r.options->windowWidth, 500);
     EXPECT_EQ(r.options->windowHeight, 400);
+    EXPECT_EQ(r.options->threading, engine::ThreadingMode::Polled);
 }
 
 TEST(CommandLineTest, WithoutWindowTheWindowFitsTheScreen) {
@@ -119,6 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"SettingsUrlNotHttp",
                 {"--settings-url", "file:///etc/passwd"},
                 "--settings-url takes an http:// or https:// address"},
+        BadCase{"ThreadingUnknown", {"--threading", "fibres"}, "--threading takes threaded or polled"},
+        BadCase{"ThreadingMissing", {"--threading"}, "--threading takes threaded or polled"},
         BadCase{"RecordAndReplay",
                 {"--record", "a", "--replay", "b"},
                 "--record and --replay cannot be used together"},

@@ -8,9 +8,10 @@
 #include <ostream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
-#include "sdk/core/HttpClient.h"
+#include "platform/http/HttpClient.h"
 #include "sdk/core/NetworkHelper.h"
 #include "tests/reliability/support/RawHttpServer.h"
 #include "tests/reliability/support/SettingsFetch.h"
@@ -18,6 +19,7 @@
 namespace {
 
 using namespace Brisko;
+using platform::http::HttpClient;
 using reliability_test::BACKUP;
 using reliability_test::DOWNLOADED;
 using reliability_test::Failed;
@@ -90,10 +92,15 @@ void PrintTo(const HostileCase& c, std::ostream* out) {
 
 using HostileServer = reliability_test::SettingsFetch;
 
-class HostileAnswers : public HostileServer, public ::testing::WithParamInterface<HostileCase> {};
+class HostileAnswers : public HostileServer,
+                       public ::testing::WithParamInterface<std::tuple<HostileCase, engine::ThreadingMode>> {
+protected:
+    engine::ThreadingMode Threading() const override { return std::get<1>(GetParam()); }
+    const HostileCase& Case() const { return std::get<0>(GetParam()); }
+};
 
 TEST_P(HostileAnswers, EndInTheBackupPathInBoundedTimeAndMemory) {
-    RawHttpServer server(GetParam().script);
+    RawHttpServer server(Case().script);
     ASSERT_NE(server.Port(), 0);
     ResetPeakKb();
     long before = PeakKb();
@@ -104,7 +111,7 @@ TEST_P(HostileAnswers, EndInTheBackupPathInBoundedTimeAndMemory) {
     EXPECT_EQ(completions_, 1);
     EXPECT_TRUE(onMainThread_);
     ExpectPackaged();
-    ExpectLines(GetParam().expected);
+    ExpectLines(Case().expected);
     EXPECT_LT(growth, MAX_PEAK_GROWTH_KB) << "peak resident size grew by " << growth << " kB";
     // A flood is cut off: the server hands over what the cap and the sockets' buffers hold, no more.
     EXPECT_LT(server.BytesSent(), HttpClient::MAX_BODY_BYTES + (16u << 20));
@@ -114,7 +121,7 @@ TEST_P(HostileAnswers, EndInTheBackupPathInBoundedTimeAndMemory) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HostileAnswers,
-    ::testing::Values(
+    ::testing::Combine(::testing::Values(
         HostileCase{"SlowDripOfTheBody",
                     [](RawConnection& c) {
                         c.ReadRequestHead();
@@ -245,7 +252,8 @@ INSTANTIATE_TEST_SUITE_P(
                         Flood(c, HUNDRED_MB, false);
                     },
                     {Failed("Out of memory"), BACKUP}}),
-    [](const auto& info) { return std::string(info.param.name); });
+                       reliability_test::BothModes()),
+    reliability_test::CaseAndMode<HostileCase>);
 
 // The cap is a limit, not a guess: an answer of exactly that size is still read and used.
 TEST_F(HostileServer, AnAnswerOfExactlyTheCapIsUsed) {

@@ -8,14 +8,15 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
-#include <future>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
-#include "sdk/core/HttpClient.h"
+#include "platform/http/curl/CurlHttpClient.h"
 #include "sdk/core/NetworkHelper.h"
 #include "tests/reliability/support/RawHttpServer.h"
 #include "tests/reliability/support/SelfSignedCertificate.h"
@@ -24,6 +25,7 @@
 namespace {
 
 using namespace Brisko;
+using platform::http::CurlHttpClient;
 using reliability_test::BACKUP;
 using reliability_test::CertificateFiles;
 using reliability_test::DOWNLOADED;
@@ -120,8 +122,9 @@ struct Certificates {
 };
 
 class HttpsSettingsFetch : public reliability_test::SettingsFetch,
-                           public ::testing::WithParamInterface<TlsCase> {
+                           public ::testing::WithParamInterface<std::tuple<TlsCase, engine::ThreadingMode>> {
 protected:
+    engine::ThreadingMode Threading() const override { return std::get<1>(GetParam()); }
     static void SetUpTestSuite() { Certificates::Make(); }
     static void TearDownTestSuite() { Certificates::Remove(); }
     void SetUp() override {
@@ -135,7 +138,7 @@ protected:
     }
 };
 
-class HttpsClient : public ::testing::Test {
+class HttpsClient : public ::testing::TestWithParam<engine::ThreadingMode> {
 protected:
     static void SetUpTestSuite() { Certificates::Make(); }
     static void TearDownTestSuite() { Certificates::Remove(); }
@@ -143,7 +146,7 @@ protected:
 };
 
 TEST_P(HttpsSettingsFetch, StaysOnHttpsAndTrustsOnlyItsCertificate) {
-    const TlsCase& c = GetParam();
+    const TlsCase& c = std::get<0>(GetParam());
     // Where a refused redirect would have led: an answer that must never be used.
     RawHttpServer plain([](RawConnection& connection) {
         connection.ReadRequestHead();
@@ -179,20 +182,22 @@ const char* const REFUSED = "a redirect away from https was refused";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HttpsSettingsFetch,
-    ::testing::Values(
-        TlsCase{"RedirectToHttpIsRefused", true, Redirect::ToHttp, {Failed(REFUSED), BACKUP}, false},
-        TlsCase{"RedirectToHttpsIsFollowed", true, Redirect::ToHttps, {DOWNLOADED}, true},
-        TlsCase{"TrustedCertificateNoRedirect", true, Redirect::None, {DOWNLOADED}, true},
-        // The trust comes from the test's file, not from checks being off.
-        TlsCase{"UntrustedCertificateIsRefused",
-                false,
-                Redirect::None,
-                {Failed("SSL peer certificate or SSH remote key was not OK"), BACKUP},
-                false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Combine(
+        ::testing::Values(
+            TlsCase{"RedirectToHttpIsRefused", true, Redirect::ToHttp, {Failed(REFUSED), BACKUP}, false},
+            TlsCase{"RedirectToHttpsIsFollowed", true, Redirect::ToHttps, {DOWNLOADED}, true},
+            TlsCase{"TrustedCertificateNoRedirect", true, Redirect::None, {DOWNLOADED}, true},
+            // The trust comes from the test's file, not from checks being off.
+            TlsCase{"UntrustedCertificateIsRefused",
+                    false,
+                    Redirect::None,
+                    {Failed("SSL peer certificate or SSH remote key was not OK"), BACKUP},
+                    false}),
+        reliability_test::BothModes()),
+    reliability_test::CaseAndMode<TlsCase>);
 
 // The SDK writes its addresses in lower case; curl takes a scheme in any case, and so must the client.
-TEST_F(HttpsClient, AnUpperCaseHttpsSchemeIsStillKeptOnHttps) {
+TEST_P(HttpsClient, AnUpperCaseHttpsSchemeIsStillKeptOnHttps) {
     RawHttpServer plain([](RawConnection& connection) {
         connection.ReadRequestHead();
         connection.Send(JsonAnswer());
@@ -202,17 +207,25 @@ TEST_F(HttpsClient, AnUpperCaseHttpsSchemeIsStillKeptOnHttps) {
     });
     ASSERT_NE(server.Port(), 0) << "the TLS server did not start";
 
-    HttpClient client;
+    CurlHttpClient client(CurlHttpClient::CURL_LIBRARY, GetParam());
     client.SetTimeout(std::chrono::milliseconds(reliability_test::SettingsFetch::TIMEOUT_MS));
     client.SetTrustedCaFile(Certificates::trusted.certificate);
-    std::promise<HttpResult> answer;
-    client.Get(server.Url("HTTPS") + "/", {}, [&answer](HttpResult r) { answer.set_value(std::move(r)); });
-    HttpResult result = answer.get_future().get();
+    std::optional<HttpResult> result;
+    client.Get(server.Url("HTTPS") + "/", {}, [&result](HttpResult r) { result = std::move(r); });
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!result && std::chrono::steady_clock::now() < giveUp) {
+        client.Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     plain.Stop();
+    ASSERT_TRUE(result) << "the request never ended";
 
-    EXPECT_EQ(result.error, HttpError::Transport);
-    EXPECT_EQ(result.errorMessage, REFUSED);
+    EXPECT_EQ(result->error, HttpError::Transport);
+    EXPECT_EQ(result->errorMessage, REFUSED);
     EXPECT_EQ(plain.Connections(), 0) << "the request went out in plain text";
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, HttpsClient, reliability_test::BothModes(),
+                         [](const auto& info) { return std::string(engine::ThreadingModeName(info.param)); });
 
 }  // namespace

@@ -5,10 +5,12 @@
 
 namespace platform::mediation {
 
-MediationStandIn::MediationStandIn(MediationMode mode, AdNetworkSimulatorConfig config)
-    : mode_(mode), config_(std::move(config)), random_(config_.seed) {}
+MediationStandIn::MediationStandIn(MediationMode mode, AdNetworkSimulatorConfig config,
+                                   engine::ThreadingMode threading)
+    : mode_(mode), threading_(threading), config_(std::move(config)), random_(config_.seed) {}
 
 MediationStandIn::~MediationStandIn() {
+    // At the end only: the thread does nothing but notify, and what it notifies may not outlive it.
     if (readyThread_.joinable()) readyThread_.join();
 }
 
@@ -46,8 +48,14 @@ void MediationStandIn::InitializeSdk(std::vector<std::string> adUnitIds) {
     if (mode_ != MediationMode::Simulated || initializeRequested_) return;
     initializeRequested_ = true;
     Schedule(config_.initializationLatencySeconds, [this] {
-        if (readyThread_.joinable()) readyThread_.join();
-        readyThread_ = std::thread([this] { FireSdkInitialized(); });
+        // Threaded as the vendor's: the notification comes from a thread of its own, started in this step,
+        // and so reaches the main thread's queue before the next frame unless that thread is very late.
+        // Polled, it comes in this step itself, where the thread would have started.
+        if (threading_ == engine::ThreadingMode::Polled) return FireSdkInitialized();
+        readyThread_ = std::thread([this] {
+            FireSdkInitialized();
+            readyDone_.store(true, std::memory_order_release);
+        });
     });
 }
 
@@ -375,10 +383,8 @@ void MediationStandIn::NotifyBanner(const std::string& adUnitId) {
 // ---------------------------------------------------------------- clock
 
 void MediationStandIn::Advance(double realSeconds) {
-    // The start-up callback comes on a thread of its own, as the vendor's does; waiting for that thread
-    // here puts it in the frame after it began, however the threads were scheduled, so a replay sees it
-    // when its recording did.
-    if (readyThread_.joinable()) readyThread_.join();
+    // Never waits for the ready thread: it is joined once it has said it is done.
+    if (readyThread_.joinable() && readyDone_.load(std::memory_order_acquire)) readyThread_.join();
     {
         std::lock_guard lock(mutex_);
         now_ += std::max(0.0, realSeconds);

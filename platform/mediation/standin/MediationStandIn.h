@@ -2,14 +2,16 @@
 // - Simulated: a local ad network (AdNetworkSimulatorConfig) answers loads after their latency, fills
 //   by its fill rate, pays revenue per impression; shown ads close after showSeconds (unless the
 //   display closes them itself) or through CloseFullscreenAd. The initialized notification fires on a
-//   background thread. Time moves only in Advance(), called on the main thread once a frame (MediationPump
-//   does it for a World).
+//   background thread started by the step it comes due in, or, polled (engine/core/ThreadingMode.h), in
+//   that step itself. Time moves only in Advance(), called on the main thread once a frame
+//   (MediationPump does it for a World); it never waits for the background thread.
 // - Scripted: nothing fires by itself; a test calls the Fire* operations, from the thread it chooses.
 // In both modes every call is recorded (Calls()); the SDK key is kept in memory only and never
 // returned. It draws nothing: what would be on screen goes to a DisplayHook, and the display reaches it
 // back as an AdDisplaySource.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -22,6 +24,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/ThreadingMode.h"
 #include "platform/mediation/AdDisplaySource.h"
 #include "platform/mediation/DisplayHook.h"
 #include "platform/mediation/MediationSdk.h"
@@ -44,7 +47,8 @@ struct ShowingAd {
 
 class MediationStandIn final : public MediationSdk, public AdDisplaySource {
 public:
-    explicit MediationStandIn(MediationMode mode, AdNetworkSimulatorConfig config = {});
+    explicit MediationStandIn(MediationMode mode, AdNetworkSimulatorConfig config = {},
+                              engine::ThreadingMode threading = engine::ProgramThreadingMode());
     ~MediationStandIn() override;  // waits for the ready thread
     MediationStandIn(const MediationStandIn&) = delete;
     MediationStandIn& operator=(const MediationStandIn&) = delete;
@@ -136,6 +140,7 @@ private:
     void CloseShowingForUnit(const std::string& adUnitId);  // scripted hidden or display failure
 
     const MediationMode mode_;
+    const engine::ThreadingMode threading_;
     const AdNetworkSimulatorConfig config_;
 
     mutable std::mutex mutex_;
@@ -159,6 +164,7 @@ private:
     std::vector<Pending> pending_;
     std::shared_ptr<DisplayHook> hook_;
     std::thread readyThread_;
+    std::atomic<bool> readyDone_{false};  // set by the ready thread as its last step
 };
 
 }  // namespace platform::mediation

@@ -5,11 +5,13 @@
 #include <future>
 #include <memory>
 #include <thread>
+#include <tuple>
 #include <utility>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
+#include "engine/core/ThreadingMode.h"
 #include "tests/engine/audio/TestFiles.h"
 
 namespace {
@@ -28,6 +30,12 @@ bool UpdateUntilOpened(engine::AudioDevice& device) {
     return !device.IsOpening();
 }
 
+const auto BOTH_MODES = testing::Values(engine::ThreadingMode::Threaded, engine::ThreadingMode::Polled);
+
+std::string ModeName(const testing::TestParamInfo<engine::ThreadingMode>& info) {
+    return std::string(engine::ThreadingModeName(info.param));
+}
+
 struct DriverCase {
     const char* name;
     const char* environment;  // SDL_AUDIODRIVER
@@ -38,10 +46,11 @@ struct DriverCase {
     bool background = false;
 };
 
-class DriverChoice : public testing::TestWithParam<DriverCase> {};
+// Every case threaded and polled: only where the background opening runs differs.
+class DriverChoice : public testing::TestWithParam<std::tuple<DriverCase, engine::ThreadingMode>> {};
 
 TEST_P(DriverChoice, OpensTheExpectedDriver) {
-    const DriverCase& c = GetParam();
+    const DriverCase& c = std::get<0>(GetParam());
     TempDir dir;
     ScopedEnv driver("SDL_AUDIODRIVER", c.environment);
     ScopedEnv file("SDL_DISKAUDIOFILE", dir.File("out.raw").c_str());
@@ -50,6 +59,7 @@ TEST_P(DriverChoice, OpensTheExpectedDriver) {
     engine::AudioDeviceOptions options;
     options.headless = c.headless;
     options.openInBackground = c.background;
+    options.threading = std::get<1>(GetParam());
 
     ASSERT_TRUE(device.Open(options));
     if (c.background) {
@@ -66,15 +76,21 @@ TEST_P(DriverChoice, OpensTheExpectedDriver) {
 
 INSTANTIATE_TEST_SUITE_P(
     Audio, DriverChoice,
-    testing::Values(
-        DriverCase{"HeadlessOverridesTheEnvironment", "disk", true, "dummy", false, false},
-        DriverCase{"UnknownDriverFallsBackToDummy", "no_such_driver", false, "dummy", true, false},
-        DriverCase{"DiskDriverCountsAsOutput", "disk", false, "disk", false, true},
-        DriverCase{"DummyOnRequest", "dummy", false, "dummy", false, false},
-        DriverCase{"InTheBackground", "disk", false, "disk", false, true, true},
-        DriverCase{"InTheBackgroundFallsBackToDummy", "no_such_driver", false, "dummy", true, false, true},
-        DriverCase{"HeadlessIgnoresTheBackground", "disk", true, "dummy", false, false, true}),
-    [](const testing::TestParamInfo<DriverCase>& info) { return std::string(info.param.name); });
+    testing::Combine(
+        testing::Values(
+            DriverCase{"HeadlessOverridesTheEnvironment", "disk", true, "dummy", false, false},
+            DriverCase{"UnknownDriverFallsBackToDummy", "no_such_driver", false, "dummy", true, false},
+            DriverCase{"DiskDriverCountsAsOutput", "disk", false, "disk", false, true},
+            DriverCase{"DummyOnRequest", "dummy", false, "dummy", false, false},
+            DriverCase{"InTheBackground", "disk", false, "disk", false, true, true},
+            DriverCase{"InTheBackgroundFallsBackToDummy", "no_such_driver", false, "dummy", true, false,
+                       true},
+            DriverCase{"HeadlessIgnoresTheBackground", "disk", true, "dummy", false, false, true}),
+        BOTH_MODES),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + "_" +
+               std::string(engine::ThreadingModeName(std::get<1>(info.param)));
+    });
 
 TEST(AudioDevice, NonsenseOptionsAreReplacedWithDefaults) {
     struct Case {
@@ -252,7 +268,7 @@ TEST(AudioDevice, ASlowBackgroundOpeningHoldsUpNoFrameAndDropsEarlySounds) {
     engine::AudioDevice device;
     engine::AudioMixer& mixer = device.Mixer();
 
-    ASSERT_TRUE(device.Open({.openInBackground = true}));
+    ASSERT_TRUE(device.Open({.openInBackground = true, .threading = engine::ThreadingMode::Threaded}));
     EXPECT_FALSE(held.left) << "Open waited for the device";
     for (int frame = 0; frame < 5; ++frame) {
         device.Update();
@@ -270,9 +286,39 @@ TEST(AudioDevice, ASlowBackgroundOpeningHoldsUpNoFrameAndDropsEarlySounds) {
     EXPECT_TRUE(mixer.IsPlaying(mixer.Play(clip)));
 }
 
-// Closed before a frame took the opening over: the close waits for the thread and shuts what it opened,
+class BackgroundOpening : public testing::TestWithParam<engine::ThreadingMode> {};
+
+// Threaded, the opening runs on a thread of its own from Open on; polled, no thread: the first Update runs
+// it on the caller's thread. Either way Open itself opens nothing, and frames take the device over.
+TEST_P(BackgroundOpening, RunsOnItsOwnThreadOrInTheFirstUpdateWhenPolled) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    std::atomic<bool> entered{false};
+    std::thread::id openedOn;
+    engine::AudioDevice::SetBeforeBackgroundOpenForTests([&] {
+        openedOn = std::this_thread::get_id();
+        entered = true;
+    });
+    {
+        engine::AudioDevice device;
+        ASSERT_TRUE(device.Open({.openInBackground = true, .threading = GetParam()}));
+        EXPECT_TRUE(device.IsOpening());
+        EXPECT_FALSE(device.IsOpen());
+        if (GetParam() == engine::ThreadingMode::Polled) {
+            EXPECT_FALSE(entered) << "polled, Open started the opening";
+            device.Update();
+            EXPECT_TRUE(entered);
+            EXPECT_TRUE(device.IsOpen()) << "polled, the first frame takes the device over";
+        }
+        ASSERT_TRUE(UpdateUntilOpened(device));
+        EXPECT_TRUE(device.IsOpen());
+        EXPECT_EQ(openedOn == std::this_thread::get_id(), GetParam() == engine::ThreadingMode::Polled);
+    }
+    engine::AudioDevice::SetBeforeBackgroundOpenForTests(nullptr);
+}
+
+// Closed before a frame took the opening over: the close waits for a thread and shuts what it opened,
 // so the next device opens.
-TEST(AudioDevice, ClosingDuringABackgroundOpeningLeavesNothingOpen) {
+TEST_P(BackgroundOpening, ClosingBeforeAFrameTookItOverLeavesNothingOpen) {
     ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
     struct Case {
         const char* name;
@@ -283,15 +329,18 @@ TEST(AudioDevice, ClosingDuringABackgroundOpeningLeavesNothingOpen) {
         {
             HeldOpening held;
             engine::AudioDevice device;
-            ASSERT_TRUE(device.Open({.openInBackground = true}));
+            ASSERT_TRUE(device.Open({.openInBackground = true, .threading = GetParam()}));
             if (c.released) held.Release();
-            // Let go from another thread once held, so that the close may begin while it is.
+            // Let go from another thread once held, so that the close may begin while it is (polled,
+            // nothing holds it: no frame has run).
+            std::atomic<bool> closed{false};
             std::thread releaser([&] {
-                while (!held.entered)
+                while (!held.entered && !closed)
                     std::this_thread::yield();
                 held.Release();
             });
             device.Close();
+            closed = true;
             releaser.join();
             EXPECT_FALSE(device.IsOpening());
             EXPECT_FALSE(device.IsOpen());
@@ -303,5 +352,7 @@ TEST(AudioDevice, ClosingDuringABackgroundOpeningLeavesNothingOpen) {
         EXPECT_EQ(next.Driver(), "dummy");
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, BackgroundOpening, BOTH_MODES, ModeName);
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "app/StandInVendors.h"
 #include "engine/core/Application.h"
+#include "engine/core/ThreadingMode.h"
 #include "game/ads/AdsGlue.h"
 #include "game/board/colorPoint_Manager.h"
 #include "game/crowd/Crowd.h"
@@ -53,6 +54,10 @@ inline void ResetSdk() {
 class AdsPlaythrough : public gametest::GameTest {
 protected:
     void SetUp() override {
+        // Frames here take no real time: a notification from a thread could come any number of frames
+        // late. Polled, it comes in the frame it is due, as a recording of the play needs.
+        threading_ = engine::ProgramThreadingMode();
+        engine::SetProgramThreadingMode(engine::ThreadingMode::Polled);
         trailtown::RegisterAdsGlueTypes();  // before the game tests' inert stand-ins
         ResetSdk();
         GameTest::SetUp();
@@ -70,6 +75,7 @@ protected:
         Brisko::Halcyra::SetAdsManagerEntry({});
         Brisko::HalcyraConstants::SetSettingsServerBaseUrl("");
         trailtown::InstallAdsGlue({});
+        engine::SetProgramThreadingMode(threading_);
     }
 
     bool IdleUntil(const std::function<bool()>& done, int maxFrames) {
@@ -124,6 +130,7 @@ protected:
     }
 
     std::shared_ptr<platform::mediation::MediationStandIn> standIn_;
+    engine::ThreadingMode threading_ = engine::ThreadingMode::Threaded;
     platform::adoverlay::AdOverlay* overlay_ = nullptr;
     std::shared_ptr<platform::analytics::AnalyticsRecorder> analytics_ =
         std::make_shared<platform::analytics::AnalyticsRecorder>();

@@ -36,6 +36,7 @@ Line Failed(const std::string& reason) {
 }
 
 void SettingsFetch::SetUp() {
+    http_.emplace(Threading());
     for (const char* name : FIELDS)
         *Field(ads(), name) = std::string("packaged-") + name;
     NetworkHelper::SetTimeout(std::chrono::milliseconds(TIMEOUT_MS));

@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/ThreadingMode.h"
 #include "sdk/ads/AdSettings.h"
+#include "tests/sdk/support/HttpClientScope.h"
 #include "tests/sdk/support/MainThreadLoop.h"
 #include "tests/sdk/support/SettingsScope.h"
 
@@ -20,6 +24,17 @@ struct Line {
     std::string text;  // a text ending in '*' matches by prefix
 };
 
+// Both modes of the HTTP client, for a suite's cases to run in each: Combine(Values(cases...), BothModes()).
+inline auto BothModes() {
+    return ::testing::Values(engine::ThreadingMode::Threaded, engine::ThreadingMode::Polled);
+}
+// "<case name>_<mode>" for a suite of (case, mode) whose cases have a `name`.
+template <class Case>
+std::string CaseAndMode(const ::testing::TestParamInfo<std::tuple<Case, engine::ThreadingMode>>& info) {
+    return std::string(std::get<0>(info.param).name) + "_" +
+           std::string(engine::ThreadingModeName(std::get<1>(info.param)));
+}
+
 extern const Line BACKUP;
 extern const Line DOWNLOADED;
 Line Failed(const std::string& reason);
@@ -29,8 +44,10 @@ public:
     static constexpr int TIMEOUT_MS = 400;
 
 protected:
-    // Every field starts as "packaged-<field>"; the client's time-out is TIMEOUT_MS.
+    // Every field starts as "packaged-<field>"; the client, threaded or polled as Threading() says, has
+    // the time-out TIMEOUT_MS.
     void SetUp() override;
+    virtual engine::ThreadingMode Threading() const { return engine::ProgramThreadingMode(); }
     void TearDown() override;
 
     Brisko::AdSettings& ads() { return *scope_.settings->adSettings; }
@@ -47,6 +64,8 @@ protected:
 private:
     sdk_test::SettingsScope scope_{Brisko::LogLevel::Debug};
     sdk_test::MainThreadLoop loop_;
+    // Gone before the loop: requests it still holds end by posting to the loop.
+    std::optional<sdk_test::HttpClientScope> http_;
     engine::Log::Capture capture_;
 };
 

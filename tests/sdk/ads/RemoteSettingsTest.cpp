@@ -4,12 +4,16 @@
 #include <ostream>
 
 #include <map>
+#include <optional>
 #include <thread>
+#include <tuple>
 
 #include "engine/core/Log.h"
+#include "engine/core/ThreadingMode.h"
 #include "sdk/ads/AdSettings.h"
 #include "sdk/core/HalcyraConstants.h"
 #include "sdk/core/NetworkHelper.h"
+#include "tests/sdk/support/HttpClientScope.h"
 #include "tests/sdk/support/MainThreadLoop.h"
 #include "tests/sdk/support/SettingsScope.h"
 #include "tests/sdk/support/SettingsServerProcess.h"
@@ -97,6 +101,7 @@ void ExpectLines(const std::vector<engine::LogEntry>& actual, const std::vector<
 class RemoteSettings : public ::testing::Test {
 protected:
     void SetUp() override {
+        http_.emplace(Threading());
         for (const auto& [name, member] : TextFields())
             ads().*member = std::string("packaged-") + name;
         appsFile_ = dir_.Write("apps.json", APPS);
@@ -109,6 +114,8 @@ protected:
     }
 
     AdSettings& ads() { return *scope_.settings->adSettings; }
+    // The shared client's mode: the program's, or each of both in the suites that run in both.
+    virtual engine::ThreadingMode Threading() const { return engine::ProgramThreadingMode(); }
 
     void StartServer(std::vector<std::string> extra = {}) {
         std::vector<std::string> args{"--apps", appsFile_.string()};
@@ -144,6 +151,8 @@ protected:
     std::filesystem::path appsFile_;
     sdk_test::SettingsServerProcess server_;
     sdk_test::MainThreadLoop loop_;
+    // Gone before the loop: requests it still holds end by posting to the loop.
+    std::optional<sdk_test::HttpClientScope> http_;
     engine::Log::Capture capture_;
     int completions_ = 0;
     bool completedOnMainThread_ = false;
@@ -259,10 +268,16 @@ void PrintTo(const FailureCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class RemoteSettingsFailure : public RemoteSettings, public ::testing::WithParamInterface<FailureCase> {};
+// Every case with the HTTP client threaded and polled.
+class RemoteSettingsFailure
+    : public RemoteSettings,
+      public ::testing::WithParamInterface<std::tuple<FailureCase, engine::ThreadingMode>> {
+protected:
+    engine::ThreadingMode Threading() const override { return std::get<1>(GetParam()); }
+};
 
 TEST_P(RemoteSettingsFailure, EndsInTheBackupPathWithThePackagedValues) {
-    const FailureCase& c = GetParam();
+    const FailureCase& c = std::get<0>(GetParam());
     switch (c.endpoint) {
         case Endpoint::Server:
             StartServer(c.serverArgs);
@@ -284,7 +299,12 @@ TEST_P(RemoteSettingsFailure, EndsInTheBackupPathWithThePackagedValues) {
 
     Begin(c.platform, c.bundleId, source.Token());
     if (c.cancel == Cancel::WhileWaiting) {
-        ASSERT_TRUE(server_.NextRequestTarget()) << "the request never reached the server";
+        // Frames go on meanwhile: a polled client sends only when polled.
+        std::optional<std::string> target;
+        ASSERT_TRUE(loop_.RunUntil([&] {
+            if (!target) target = server_.NextRequestTarget(std::chrono::milliseconds(20));
+            return target.has_value();
+        })) << "the request never reached the server";
         source.Cancel();
     }
     Finish();
@@ -303,123 +323,129 @@ const std::vector<std::string> NO_ARGS;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RemoteSettingsFailure,
-    ::testing::Values(
-        FailureCase{"NotFound",
-                    Endpoint::Server,
-                    NO_ARGS,
-                    Platform::Android,
-                    "com.unknown.app",
-                    0,
-                    Cancel::No,
-                    {{LogType::Warning, "[HALCYRA][WARN] Failed to get app settings for Android: NotFound"},
-                     Failed("Failed to get app settings for Android: NotFound"),
-                     BACKUP}},
-        FailureCase{"ServerError",
-                    Endpoint::Server,
-                    {"--status", "500"},
-                    Platform::Android,
-                    "com.trailtown.game",
-                    0,
-                    Cancel::No,
-                    {{LogType::Warning,
-                      "[HALCYRA][WARN] Failed to get app settings for Android: InternalServerError"},
-                     Failed("Failed to get app settings for Android: InternalServerError"),
-                     BACKUP}},
-        FailureCase{
-            "AmazonServerError",
-            Endpoint::Server,
-            {"--status", "503"},
-            Platform::Amazon,
-            "com.trailtown.game",
-            0,
-            Cancel::No,
-            {{LogType::Warning, "[HALCYRA][WARN] Failed to get app settings for Amazon: ServiceUnavailable"},
-             {LogType::Error,
-              "[HALCYRA][ERROR] Failed to get app settings for Amazon: Failed to get app "
-              "settings for Amazon: ServiceUnavailable"},
-             {LogType::Warning, "[HALCYRA][WARN] Using backup app settings for Amazon."}}},
-        FailureCase{"UnnamedStatus",
-                    Endpoint::Server,
-                    {"--status", "599"},
-                    Platform::Android,
-                    "com.trailtown.game",
-                    0,
-                    Cancel::No,
-                    {{LogType::Warning, "[HALCYRA][WARN] Failed to get app settings for Android: 599"},
-                     Failed("Failed to get app settings for Android: 599"),
-                     BACKUP}},
-        FailureCase{"ConnectionRefused",
-                    Endpoint::Refused,
-                    NO_ARGS,
-                    Platform::Android,
-                    "com.trailtown.game",
-                    0,
-                    Cancel::No,
-                    {Failed("Couldn't connect to server"), BACKUP}},
-        FailureCase{"TimeOut",
-                    Endpoint::Server,
-                    {"--delay-ms", "5000"},
-                    Platform::Android,
-                    "com.trailtown.game",
-                    300,
-                    Cancel::No,
-                    {Failed("the request timed out after 300 ms"), BACKUP}},
-        FailureCase{"CancelledWhileWaiting",
-                    Endpoint::Server,
-                    {"--delay-ms", "5000"},
-                    Platform::Android,
-                    "com.trailtown.game",
-                    0,
-                    Cancel::WhileWaiting,
-                    {Failed("the request was cancelled"), BACKUP}},
-        FailureCase{"CancelledBeforeSending",
-                    Endpoint::Server,
-                    NO_ARGS,
-                    Platform::Android,
-                    "com.trailtown.game",
-                    0,
-                    Cancel::BeforeSending,
-                    {Failed("the request was cancelled"), BACKUP}},
-        FailureCase{"InvalidJson",
-                    Endpoint::Server,
-                    {"--broken-body", "invalid-json"},
-                    Platform::Android,
-                    "com.trailtown.game",
-                    0,
-                    Cancel::No,
-                    {DOWNLOADED, Failed("the answer is not valid JSON (*"), BACKUP}},
-        FailureCase{"EmptyBody",
-                    Endpoint::Server,
-                    {"--broken-body", "empty"},
-                    Platform::Android,
-                    "com.trailtown.game",
-                    0,
-                    Cancel::No,
-                    {DOWNLOADED, Failed("the answer is not valid JSON (*"), BACKUP}},
-        FailureCase{"MissingData",
-                    Endpoint::Server,
-                    {"--broken-body", "no-data"},
-                    Platform::Android,
-                    "com.trailtown.game",
-                    0,
-                    Cancel::No,
-                    {DOWNLOADED, Failed("the answer has no data record"), BACKUP}},
-        FailureCase{"NotAnAddress",
-                    Endpoint::NotAnAddress,
-                    NO_ARGS,
-                    Platform::Android,
-                    "com.trailtown.game",
-                    0,
-                    Cancel::No,
-                    {Failed("the settings server address is not a valid absolute URI"), BACKUP}},
-        FailureCase{"OnlyHttpIsSpoken",
-                    Endpoint::FtpAddress,
-                    NO_ARGS,
-                    Platform::Android,
-                    "com.trailtown.game",
-                    0,
-                    Cancel::No,
-                    {Failed("Unsupported protocol"), BACKUP}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Combine(
+        ::testing::Values(
+            FailureCase{
+                "NotFound",
+                Endpoint::Server,
+                NO_ARGS,
+                Platform::Android,
+                "com.unknown.app",
+                0,
+                Cancel::No,
+                {{LogType::Warning, "[HALCYRA][WARN] Failed to get app settings for Android: NotFound"},
+                 Failed("Failed to get app settings for Android: NotFound"),
+                 BACKUP}},
+            FailureCase{"ServerError",
+                        Endpoint::Server,
+                        {"--status", "500"},
+                        Platform::Android,
+                        "com.trailtown.game",
+                        0,
+                        Cancel::No,
+                        {{LogType::Warning,
+                          "[HALCYRA][WARN] Failed to get app settings for Android: InternalServerError"},
+                         Failed("Failed to get app settings for Android: InternalServerError"),
+                         BACKUP}},
+            FailureCase{"AmazonServerError",
+                        Endpoint::Server,
+                        {"--status", "503"},
+                        Platform::Amazon,
+                        "com.trailtown.game",
+                        0,
+                        Cancel::No,
+                        {{LogType::Warning,
+                          "[HALCYRA][WARN] Failed to get app settings for Amazon: ServiceUnavailable"},
+                         {LogType::Error,
+                          "[HALCYRA][ERROR] Failed to get app settings for Amazon: Failed to get app "
+                          "settings for Amazon: ServiceUnavailable"},
+                         {LogType::Warning, "[HALCYRA][WARN] Using backup app settings for Amazon."}}},
+            FailureCase{"UnnamedStatus",
+                        Endpoint::Server,
+                        {"--status", "599"},
+                        Platform::Android,
+                        "com.trailtown.game",
+                        0,
+                        Cancel::No,
+                        {{LogType::Warning, "[HALCYRA][WARN] Failed to get app settings for Android: 599"},
+                         Failed("Failed to get app settings for Android: 599"),
+                         BACKUP}},
+            FailureCase{"ConnectionRefused",
+                        Endpoint::Refused,
+                        NO_ARGS,
+                        Platform::Android,
+                        "com.trailtown.game",
+                        0,
+                        Cancel::No,
+                        {Failed("Couldn't connect to server"), BACKUP}},
+            FailureCase{"TimeOut",
+                        Endpoint::Server,
+                        {"--delay-ms", "5000"},
+                        Platform::Android,
+                        "com.trailtown.game",
+                        300,
+                        Cancel::No,
+                        {Failed("the request timed out after 300 ms"), BACKUP}},
+            FailureCase{"CancelledWhileWaiting",
+                        Endpoint::Server,
+                        {"--delay-ms", "5000"},
+                        Platform::Android,
+                        "com.trailtown.game",
+                        0,
+                        Cancel::WhileWaiting,
+                        {Failed("the request was cancelled"), BACKUP}},
+            FailureCase{"CancelledBeforeSending",
+                        Endpoint::Server,
+                        NO_ARGS,
+                        Platform::Android,
+                        "com.trailtown.game",
+                        0,
+                        Cancel::BeforeSending,
+                        {Failed("the request was cancelled"), BACKUP}},
+            FailureCase{"InvalidJson",
+                        Endpoint::Server,
+                        {"--broken-body", "invalid-json"},
+                        Platform::Android,
+                        "com.trailtown.game",
+                        0,
+                        Cancel::No,
+                        {DOWNLOADED, Failed("the answer is not valid JSON (*"), BACKUP}},
+            FailureCase{"EmptyBody",
+                        Endpoint::Server,
+                        {"--broken-body", "empty"},
+                        Platform::Android,
+                        "com.trailtown.game",
+                        0,
+                        Cancel::No,
+                        {DOWNLOADED, Failed("the answer is not valid JSON (*"), BACKUP}},
+            FailureCase{"MissingData",
+                        Endpoint::Server,
+                        {"--broken-body", "no-data"},
+                        Platform::Android,
+                        "com.trailtown.game",
+                        0,
+                        Cancel::No,
+                        {DOWNLOADED, Failed("the answer has no data record"), BACKUP}},
+            FailureCase{"NotAnAddress",
+                        Endpoint::NotAnAddress,
+                        NO_ARGS,
+                        Platform::Android,
+                        "com.trailtown.game",
+                        0,
+                        Cancel::No,
+                        {Failed("the settings server address is not a valid absolute URI"), BACKUP}},
+            FailureCase{"OnlyHttpIsSpoken",
+                        Endpoint::FtpAddress,
+                        NO_ARGS,
+                        Platform::Android,
+                        "com.trailtown.game",
+                        0,
+                        Cancel::No,
+                        {Failed("Unsupported protocol"), BACKUP}}),
+        ::testing::Values(engine::ThreadingMode::Threaded, engine::ThreadingMode::Polled)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + "_" +
+               std::string(engine::ThreadingModeName(std::get<1>(info.param)));
+    });
 
 }  // namespace

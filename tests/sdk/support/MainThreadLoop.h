@@ -1,5 +1,5 @@
-// The test's own thread acting as the main thread: continuations posted from other threads are
-// queued and run here, in RunUntil.
+// The test's own thread acting as the main thread: continuations posted from other threads, or from the
+// HTTP client's poll, are queued and run here, in RunUntil.
 #pragma once
 
 #include <chrono>
@@ -9,6 +9,7 @@
 
 #include "sdk/core/CommandQueue.h"
 #include "sdk/core/MainThreadPoster.h"
+#include "sdk/core/NetworkHelper.h"
 
 namespace sdk_test {
 
@@ -28,20 +29,26 @@ public:
         };
     }
 
-    // Drains until `done` holds or `bound` has passed; returns `done()`.
+    // Frames as the dispatcher runs them, until `done` holds or `bound` has passed: the HTTP client's
+    // poll, then the drain. Returns `done()`.
     bool RunUntil(const std::function<bool()>& done,
                   std::chrono::milliseconds bound = std::chrono::seconds(10)) {
         auto deadline = std::chrono::steady_clock::now() + bound;
         for (;;) {
+            Brisko::NetworkHelper::Poll();
             queue_.Drain();
             if (done()) return true;
+            if (std::chrono::steady_clock::now() >= deadline) return false;
+            // A frame's length at most; a post from another thread ends the wait early.
             std::unique_lock lock(mutex_);
-            if (!wake_.wait_until(lock, deadline, [this] { return posted_ > 0; })) return done();
+            wake_.wait_for(lock, FRAME, [this] { return posted_ > 0; });
             posted_ = 0;
         }
     }
 
 private:
+    static constexpr std::chrono::milliseconds FRAME{2};
+
     Brisko::CommandQueue queue_;
     std::mutex mutex_;
     std::condition_variable wake_;

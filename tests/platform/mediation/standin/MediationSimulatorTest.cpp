@@ -1,5 +1,6 @@
 // The ad-mediation stand-in: the simulated network (fill, latency, errors, revenue, showing state,
-// ready notification on a background thread) and the scripted mode in which nothing fires by itself.
+// ready notification on a background thread, or in the step when polled) and the scripted mode in which
+// nothing fires by itself.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -80,35 +81,74 @@ private:
     std::deque<std::string> names_;
 };
 
-TEST(MediationSimulator, ReadyNotificationComesFromABackgroundThreadAfterItsLatency) {
-    MediationStandIn sdk(MediationMode::Simulated, Config());
-    std::promise<std::thread::id> ready;
-    std::future<std::thread::id> readyOn = ready.get_future();
-    sdk.sdkInitialized.Subscribe(
-        [&](const SdkConfiguration&) { ready.set_value(std::this_thread::get_id()); });
+// Steps until `done` holds, as frames would; false when that did not happen within a bound far beyond
+// any real slowness.
+template <class Done>
+bool AdvanceUntil(MediationStandIn& sdk, Done done) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done() && std::chrono::steady_clock::now() < giveUp) {
+        sdk.Advance(0);
+        std::this_thread::yield();
+    }
+    return done();
+}
+
+class ReadyNotification : public testing::TestWithParam<engine::ThreadingMode> {
+protected:
+    engine::ThreadingMode Mode() const { return GetParam(); }
+};
+
+TEST_P(ReadyNotification, ComesAfterItsLatencyFromABackgroundThreadOrInTheStepWhenPolled) {
+    MediationStandIn sdk(MediationMode::Simulated, Config(), Mode());
+    std::atomic<bool> fired{false};
+    std::thread::id firedOn;
+    sdk.sdkInitialized.Subscribe([&](const SdkConfiguration&) {
+        firedOn = std::this_thread::get_id();
+        fired = true;
+    });
     sdk.InitializeSdk({"i", "r", "b"});
     EXPECT_EQ(sdk.InitializedAdUnits(), (std::vector<std::string>{"i", "r", "b"}));
     sdk.Advance(0.9);
     EXPECT_FALSE(sdk.IsInitialized());
-    EXPECT_EQ(readyOn.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
+    EXPECT_FALSE(fired);
     sdk.Advance(0.1);
-    EXPECT_NE(readyOn.get(), std::this_thread::get_id());
+    if (Mode() == engine::ThreadingMode::Polled) {
+        EXPECT_TRUE(fired) << "polled, it fires in the step it is due";
+    }
+    ASSERT_TRUE(AdvanceUntil(sdk, [&] { return fired.load(); }));
+    EXPECT_TRUE(sdk.IsInitialized());
+    EXPECT_EQ(firedOn == std::this_thread::get_id(), Mode() == engine::ThreadingMode::Polled);
+}
+
+// A ready notification that takes its time holds up no step: the steps go on while it runs (its thread
+// waits for them; a step that waited for the thread would wait for ever, until the bound fails the test).
+TEST_P(ReadyNotification, ASlowNotificationHoldsUpNoStep) {
+    constexpr int STEPS_WHILE_RUNNING = 3;
+    MediationStandIn sdk(MediationMode::Simulated, Config(), Mode());
+    const std::thread::id mainThread = std::this_thread::get_id();
+    std::atomic<int> steps{0};
+    std::atomic<bool> fired{false}, gaveUp{false};
+    sdk.sdkInitialized.Subscribe([&](const SdkConfiguration&) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::this_thread::get_id() != mainThread && steps < STEPS_WHILE_RUNNING && !gaveUp) {
+            if (std::chrono::steady_clock::now() >= giveUp) gaveUp = true;
+            std::this_thread::yield();
+        }
+        fired = true;
+    });
+    sdk.InitializeSdk({"i"});
+    sdk.Advance(1.0);  // due
+    ASSERT_TRUE(AdvanceUntil(sdk, [&] {
+        ++steps;
+        return fired.load();
+    }));
+    EXPECT_FALSE(gaveUp) << "a step waited for the ready thread";
     EXPECT_TRUE(sdk.IsInitialized());
 }
 
-TEST(MediationSimulator, TheReadyNotificationHasRunByTheNextStepHoweverSlowItsThread) {
-    // Replays depend on it: the frame that sees the SDK ready must not depend on thread scheduling.
-    MediationStandIn sdk(MediationMode::Simulated, Config());
-    std::atomic<bool> done{false};
-    sdk.sdkInitialized.Subscribe([&](const SdkConfiguration&) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        done = true;
-    });
-    sdk.InitializeSdk({"i"});
-    sdk.Advance(1.0);  // due: the ready thread starts
-    sdk.Advance(0.0);
-    EXPECT_TRUE(done) << "the next step waits for the ready thread";
-}
+INSTANTIATE_TEST_SUITE_P(Modes, ReadyNotification,
+                         testing::Values(engine::ThreadingMode::Threaded, engine::ThreadingMode::Polled),
+                         [](const auto& info) { return std::string(engine::ThreadingModeName(info.param)); });
 
 TEST(MediationSimulator, FilledLoadShowAndAutomaticCloseWithReward) {
     MediationStandIn sdk(MediationMode::Simulated, Config());

@@ -1,11 +1,11 @@
-#include "sdk/core/CancellationToken.h"
+#include "platform/http/CancellationToken.h"
 
 #include <atomic>
 #include <map>
 #include <mutex>
 #include <vector>
 
-namespace Brisko {
+namespace platform::http {
 namespace detail {
 
 struct CancellationState {
@@ -81,4 +81,4 @@ bool CancellationTokenSource::IsCancellationRequested() const {
     return state_->cancelled.load();
 }
 
-}  // namespace Brisko
+}  // namespace platform::http

@@ -1,4 +1,4 @@
-#include "sdk/core/HttpClientCurl.h"
+#include "platform/http/curl/CurlLibrary.h"
 
 #include <openssl/crypto.h>
 #include <openssl/opensslv.h>
@@ -10,7 +10,7 @@
 
 #include "engine/core/SharedLibrary.h"
 
-namespace Brisko::http_internal {
+namespace platform::http::curl_internal {
 namespace {
 
 struct Loaded {
@@ -103,4 +103,4 @@ const CurlApi* LoadCurl(const std::string& library, std::string* error) {
     return it->second.api.get();
 }
 
-}  // namespace Brisko::http_internal
+}  // namespace platform::http::curl_internal

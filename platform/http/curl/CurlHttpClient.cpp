@@ -1,4 +1,4 @@
-#include "sdk/core/HttpClient.h"
+#include "platform/http/curl/CurlHttpClient.h"
 
 #include <atomic>
 #include <cctype>
@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "sdk/core/HttpClientCurl.h"
+#include "platform/http/curl/CurlLibrary.h"
 
-namespace Brisko {
+namespace platform::http {
 namespace {
 
 struct Pending {
@@ -32,6 +32,12 @@ struct Active {
     long timeoutMs = 0;
     bool httpsOnly = false;
     bool tooLarge = false;
+};
+
+// A request that has ended, until a poll runs its handler.
+struct Ended {
+    HttpClient::Handler done;
+    HttpResult result;
 };
 
 // As curl reads a scheme: in any case.
@@ -63,11 +69,10 @@ std::string TimeoutText(long ms) {
     return std::to_string(ms) + " ms";
 }
 
-void Complete(HttpClient::Handler& done, HttpResult result) {
-    if (!done) return;
-    // A throwing handler must not take the worker, and every later request, down with it.
+void RunHandler(Ended& ended) {
+    // A throwing handler must not take the poll, and every later answer, down with it.
     try {
-        done(std::move(result));
+        ended.done(std::move(ended.result));
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("HTTP completion handler failed: ") + e.what());
     } catch (...) {
@@ -88,20 +93,30 @@ HttpResult Cancelled() {
 
 }  // namespace
 
-struct HttpClient::Impl : std::enable_shared_from_this<Impl> {
-    std::string library;
+struct CurlHttpClient::Impl : std::enable_shared_from_this<Impl> {
+    const std::string library;
+    const engine::ThreadingMode threading;
     std::atomic<long> timeoutMs{100000};
     std::mutex mutex;
     std::condition_variable wakeUp;  // for the worker while it has no curl to poll with
     std::deque<Pending> incoming;
+    std::deque<Ended> ended;
     std::string caFile;  // under the mutex
     bool stopping = false;
-    // Set once by the worker, under the mutex, when curl is loaded and running.
-    const http_internal::CurlApi* curl = nullptr;
+    // Set once, under the mutex, when curl is loaded and running: by the worker, or by the first poll
+    // with a request.
+    const curl_internal::CurlApi* curl = nullptr;
     CURLM* multi = nullptr;
+    // Polled: whether a poll has tried to load curl, and why it could not.
+    bool loadTried = false;
+    std::string loadError;
+    // The worker's alone, or the polling thread's alone.
+    std::map<CURL*, std::unique_ptr<Active>> active;
+    std::once_flag workerStarted;
     std::thread worker;
 
-    explicit Impl(std::string library) : library(std::move(library)) {}
+    Impl(std::string library, engine::ThreadingMode threading)
+        : library(std::move(library)), threading(threading) {}
     ~Impl() {
         if (multi) curl->multiCleanup(multi);
     }
@@ -112,12 +127,44 @@ struct HttpClient::Impl : std::enable_shared_from_this<Impl> {
         wakeUp.notify_all();
     }
 
-    void Start(Pending pending, std::map<CURL*, std::unique_ptr<Active>>& active) {
-        if (pending.token.IsCancellationRequested()) return Complete(pending.done, Cancelled());
+    void End(HttpClient::Handler& done, HttpResult result) {
+        if (!done) return;
+        std::lock_guard lock(mutex);
+        ended.push_back({std::move(done), std::move(result)});
+    }
+
+    void Deliver() {
+        std::deque<Ended> now;
+        {
+            std::lock_guard lock(mutex);
+            now.swap(ended);
+        }
+        for (Ended& e : now)
+            RunHandler(e);
+    }
+
+    // False, with the text every request then fails with, when curl cannot be used.
+    bool LoadCurl(std::string* why) {
+        std::string error;
+        const curl_internal::CurlApi* api = curl_internal::LoadCurl(library, &error);
+        CURLM* created = api ? api->multiInit() : nullptr;
+        if (!created) {
+            if (api) error = "curl_multi_init failed";
+            *why = "the HTTP client could not start: " + error;
+            return false;
+        }
+        std::lock_guard lock(mutex);
+        curl = api;
+        multi = created;
+        return true;
+    }
+
+    void Start(Pending pending) {
+        if (pending.token.IsCancellationRequested()) return End(pending.done, Cancelled());
         auto request = std::make_unique<Active>();
         request->easy = curl->easyInit();
         if (!request->easy)
-            return Complete(pending.done, Failure(HttpError::Transport, "the HTTP client could not start"));
+            return End(pending.done, Failure(HttpError::Transport, "the HTTP client could not start"));
         request->url = std::move(pending.url);
         request->httpsOnly = IsHttps(request->url.c_str());
         request->token = std::move(pending.token);
@@ -146,20 +193,22 @@ struct HttpClient::Impl : std::enable_shared_from_this<Impl> {
             set(easy, CURLOPT_CAPATH, static_cast<char*>(nullptr));
         }
 
-        // Wake the worker at once instead of at its next poll.
-        std::weak_ptr<Impl> self = weak_from_this();
-        request->registration = request->token.Register([self] {
-            if (auto impl = self.lock()) impl->Wake();
-        });
+        // Wake the worker at once instead of at its next poll; polled, the next poll looks anyway.
+        if (threading == engine::ThreadingMode::Threaded) {
+            std::weak_ptr<Impl> self = weak_from_this();
+            request->registration = request->token.Register([self] {
+                if (auto impl = self.lock()) impl->Wake();
+            });
+        }
 
         if (curl->multiAddHandle(multi, easy) != CURLM_OK) {
             curl->easyCleanup(easy);
-            return Complete(request->done, Failure(HttpError::Transport, "the HTTP client could not start"));
+            return End(request->done, Failure(HttpError::Transport, "the HTTP client could not start"));
         }
         active.emplace(easy, std::move(request));
     }
 
-    void Finish(std::map<CURL*, std::unique_ptr<Active>>& active, CURL* easy, CURLcode code) {
+    void Finish(CURL* easy, CURLcode code) {
         auto it = active.find(easy);
         if (it == active.end()) return;
         std::unique_ptr<Active> request = std::move(it->second);
@@ -183,7 +232,7 @@ struct HttpClient::Impl : std::enable_shared_from_this<Impl> {
             result = Failure(HttpError::Transport, curl->easyStrerror(code));
         }
         curl->easyCleanup(easy);
-        Complete(request->done, std::move(result));
+        End(request->done, std::move(result));
     }
 
     // A refused redirect leaves the address it was refused for as the effective one.
@@ -193,31 +242,69 @@ struct HttpClient::Impl : std::enable_shared_from_this<Impl> {
         return effective && !IsHttps(effective);
     }
 
-    void Abandon(std::map<CURL*, std::unique_ptr<Active>>& active, CURL* easy) {
+    void Abandon(CURL* easy) {
         auto it = active.find(easy);
         std::unique_ptr<Active> request = std::move(it->second);
         active.erase(it);
         curl->multiRemoveHandle(multi, easy);
         curl->easyCleanup(easy);
         request->registration.Reset();
-        Complete(request->done, Cancelled());
+        End(request->done, Cancelled());
     }
 
-    // Loading curl here, not on the caller's thread, keeps it off the first frame's path.
+    void AbandonCancelled() {
+        std::vector<CURL*> cancelled;
+        for (auto& [easy, request] : active)
+            if (request->token.IsCancellationRequested()) cancelled.push_back(easy);
+        for (CURL* easy : cancelled)
+            Abandon(easy);
+    }
+
+    void AbandonAll() {
+        std::vector<CURL*> remaining;
+        for (auto& [easy, request] : active)
+            remaining.push_back(easy);
+        for (CURL* easy : remaining)
+            Abandon(easy);
+    }
+
+    // Never waits: curl moves each transfer as far as its sockets allow.
+    void Perform() {
+        int running = 0;
+        curl->multiPerform(multi, &running);
+        int left = 0;
+        while (CURLMsg* message = curl->multiInfoRead(multi, &left)) {
+            if (message->msg == CURLMSG_DONE) Finish(message->easy_handle, message->data.result);
+        }
+    }
+
+    void EndWithoutCurl(std::deque<Pending>& fresh, bool stop, const std::string& why) {
+        // As with curl: what is still waiting when the client goes ends as cancelled.
+        for (Pending& pending : fresh)
+            End(pending.done, stop || pending.token.IsCancellationRequested()
+                                  ? Cancelled()
+                                  : Failure(HttpError::Transport, why));
+    }
+
+    std::deque<Pending> TakeIncoming(bool* stop) {
+        std::deque<Pending> fresh;
+        std::lock_guard lock(mutex);
+        fresh.swap(incoming);
+        if (stop) *stop = stopping;
+        return fresh;
+    }
+
+    // ---- threaded: the worker. Loading curl here, not on the caller's thread, keeps it off the first
+    // frame's path.
     void Run() {
-        std::string error;
-        const http_internal::CurlApi* api = http_internal::LoadCurl(library, &error);
-        CURLM* created = api ? api->multiInit() : nullptr;
-        if (!created) {
-            if (api) error = "curl_multi_init failed";
-            return RunWithoutCurl("the HTTP client could not start: " + error);
-        }
-        {
-            std::lock_guard lock(mutex);
-            curl = api;
-            multi = created;
-        }
-        RunWithCurl();
+        std::string why;
+        if (LoadCurl(&why))
+            RunWithCurl();
+        else
+            RunWithoutCurl(why);
+        // Late requests, sent while the client was going.
+        std::deque<Pending> late = TakeIncoming(nullptr);
+        EndWithoutCurl(late, true, {});
     }
 
     void RunWithoutCurl(const std::string& why) {
@@ -230,98 +317,92 @@ struct HttpClient::Impl : std::enable_shared_from_this<Impl> {
                 fresh.swap(incoming);
                 stop = stopping;
             }
-            // As with curl: what is still waiting when the client goes ends as cancelled.
-            for (Pending& pending : fresh)
-                Complete(pending.done, stop || pending.token.IsCancellationRequested()
-                                           ? Cancelled()
-                                           : Failure(HttpError::Transport, why));
+            EndWithoutCurl(fresh, stop, why);
             if (stop) break;
         }
-        CancelLate();
     }
 
     void RunWithCurl() {
-        std::map<CURL*, std::unique_ptr<Active>> active;
         for (;;) {
-            std::deque<Pending> fresh;
             bool stop;
-            {
-                std::lock_guard lock(mutex);
-                fresh.swap(incoming);
-                stop = stopping;
-            }
+            std::deque<Pending> fresh = TakeIncoming(&stop);
             for (Pending& pending : fresh)
-                Start(std::move(pending), active);
+                Start(std::move(pending));
             if (stop) break;
-
-            std::vector<CURL*> cancelled;
-            for (auto& [easy, request] : active)
-                if (request->token.IsCancellationRequested()) cancelled.push_back(easy);
-            for (CURL* easy : cancelled)
-                Abandon(active, easy);
-
-            int running = 0;
-            curl->multiPerform(multi, &running);
-            int left = 0;
-            while (CURLMsg* message = curl->multiInfoRead(multi, &left)) {
-                if (message->msg == CURLMSG_DONE) Finish(active, message->easy_handle, message->data.result);
-            }
+            AbandonCancelled();
+            Perform();
             // Returns early for socket activity, curl's own timers, or Wake().
             curl->multiPoll(multi, nullptr, 0, 1000, nullptr);
         }
-        std::vector<CURL*> remaining;
-        for (auto& [easy, request] : active)
-            remaining.push_back(easy);
-        for (CURL* easy : remaining)
-            Abandon(active, easy);
-        CancelLate();
+        AbandonAll();
     }
 
-    void CancelLate() {
-        std::deque<Pending> late;
-        {
-            std::lock_guard lock(mutex);
-            late.swap(incoming);
+    // ---- polled: one step, on the polling thread. curl is loaded at the first request.
+    void Step() {
+        std::deque<Pending> fresh = TakeIncoming(nullptr);
+        if (!loadTried && !fresh.empty()) {
+            loadTried = true;
+            LoadCurl(&loadError);
         }
-        for (Pending& pending : late)
-            Complete(pending.done, Cancelled());
+        if (!multi) return EndWithoutCurl(fresh, false, loadError);
+        for (Pending& pending : fresh)
+            Start(std::move(pending));
+        AbandonCancelled();
+        if (!active.empty()) Perform();
     }
 };
 
-HttpClient::HttpClient(std::string curlLibrary) : impl_(std::make_shared<Impl>(std::move(curlLibrary))) {
-    http_internal::FinishLoadingBeforeExit();
-    impl_->worker = std::thread([impl = impl_.get()] { impl->Run(); });
-}
+CurlHttpClient::CurlHttpClient(std::string curlLibrary, engine::ThreadingMode threading)
+    : impl_(std::make_shared<Impl>(std::move(curlLibrary), threading)) {}
 
-HttpClient::~HttpClient() {
-    {
-        std::lock_guard lock(impl_->mutex);
-        impl_->stopping = true;
+CurlHttpClient::~CurlHttpClient() {
+    if (impl_->worker.joinable()) {
+        {
+            std::lock_guard lock(impl_->mutex);
+            impl_->stopping = true;
+        }
+        impl_->Wake();
+        impl_->worker.join();
+    } else {
+        if (impl_->multi) impl_->AbandonAll();
+        std::deque<Pending> late = impl_->TakeIncoming(nullptr);
+        impl_->EndWithoutCurl(late, true, {});
     }
-    impl_->Wake();
-    impl_->worker.join();
+    impl_->Deliver();
 }
 
-void HttpClient::SetTimeout(std::chrono::milliseconds timeout) {
+void CurlHttpClient::SetTimeout(std::chrono::milliseconds timeout) {
     impl_->timeoutMs.store(static_cast<long>(timeout.count() > 0 ? timeout.count() : 1));
 }
 
-std::chrono::milliseconds HttpClient::Timeout() const {
+std::chrono::milliseconds CurlHttpClient::Timeout() const {
     return std::chrono::milliseconds(impl_->timeoutMs.load());
 }
 
-void HttpClient::SetTrustedCaFile(std::string path) {
+void CurlHttpClient::SetTrustedCaFile(std::string path) {
     std::lock_guard lock(impl_->mutex);
     impl_->caFile = std::move(path);
 }
 
-void HttpClient::Get(std::string url, CancellationToken cancellationToken, Handler done) {
+void CurlHttpClient::Get(std::string url, CancellationToken cancellationToken, Handler done) {
     {
         std::lock_guard lock(impl_->mutex);
         impl_->incoming.push_back(
             {std::move(url), impl_->caFile, std::move(cancellationToken), std::move(done)});
     }
+    if (impl_->threading == engine::ThreadingMode::Polled) return;
+    // The worker, and with it libcurl, only once there is something to send: a run that sends nothing
+    // never loads it.
+    std::call_once(impl_->workerStarted, [impl = impl_.get()] {
+        curl_internal::FinishLoadingBeforeExit();
+        impl->worker = std::thread([impl] { impl->Run(); });
+    });
     impl_->Wake();
 }
 
-}  // namespace Brisko
+void CurlHttpClient::Poll() {
+    if (impl_->threading == engine::ThreadingMode::Polled) impl_->Step();
+    impl_->Deliver();
+}
+
+}  // namespace platform::http

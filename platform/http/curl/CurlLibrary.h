@@ -1,13 +1,13 @@
 // The libcurl functions the HTTP client calls, taken from the library at run time: linking libcurl would
 // load it, and the TLS, Kerberos, LDAP and SSH libraries behind it, before the program's first line.
-// Internal to the HTTP client.
+// Internal to the libcurl client.
 #pragma once
 
 #include <curl/curl.h>
 
 #include <string>
 
-namespace Brisko::http_internal {
+namespace platform::http::curl_internal {
 
 struct CurlApi {
     decltype(&curl_global_init) globalInit = nullptr;
@@ -36,4 +36,4 @@ const CurlApi* LoadCurl(const std::string& library, std::string* error);
 // thread that loads; once is enough.
 void FinishLoadingBeforeExit();
 
-}  // namespace Brisko::http_internal
+}  // namespace platform::http::curl_internal

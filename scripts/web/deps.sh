@@ -121,7 +121,10 @@ fi
 
 # One build at a time per cache; a second caller waits, then finds the first one's result.
 exec 9>"$DEPS_ROOT/.lock"
-flock 9
+if ! flock -n 9; then
+  log "waiting for another build of this cache to finish"
+  flock 9
+fi
 if [ -f "$PREFIX/web-deps.cmake" ]; then
   log "cached: $PREFIX"
   echo "$PREFIX"
@@ -157,7 +160,14 @@ log "building $KEY with $JOBS jobs into $PREFIX"
 log "fetching sources: $(printf '%s\n' "$DSCS" | cut -d' ' -f1 | tr '\n' ' ')"
 fetch_sources() { (cd "$SRC_DIR" && apt-get "${APT_OPTS[@]}" -qq source --download-only "${SOURCES[@]}" </dev/null); }
 if ! fetch_sources >>"$LOGS/fetch.log" 2>&1; then
-  die "fetching the source packages failed: $(tail -n 5 "$LOGS/fetch.log" | tr '\n' ' ') — try --refresh"
+  # The mirror moved on since the lists were read: read them again, which may change the key.
+  if [ -z "${TRAILTOWN_WEB_DEPS_REFRESHED:-}" ]; then
+    log "fetching failed ($(tail -n 1 "$LOGS/fetch.log")); reading the source lists again"
+    rm -rf "$WORK"
+    exec 9>&-
+    TRAILTOWN_WEB_DEPS_REFRESHED=1 exec bash "$SELF" --refresh
+  fi
+  die "fetching the source packages failed: $(tail -n 5 "$LOGS/fetch.log" | tr '\n' ' ')"
 fi
 
 # Unpacks source package $1 (Debian's patches applied) and echoes its folder.
@@ -258,22 +268,23 @@ cat >"$PFX/web-deps.cmake" <<'CMAKE'
 get_filename_component(TRAILTOWN_WEB_DEPS_PREFIX "${CMAKE_CURRENT_LIST_DIR}" ABSOLUTE)
 set(_twd "${TRAILTOWN_WEB_DEPS_PREFIX}")
 
-function(_trailtown_web_lib target file)
+function(_trailtown_web_lib target file includes links)
   if(NOT TARGET ${target})
     add_library(${target} STATIC IMPORTED GLOBAL)
-    set_target_properties(${target} PROPERTIES IMPORTED_LOCATION "${_twd}/lib/${file}" ${ARGN})
+    set_target_properties(${target} PROPERTIES IMPORTED_LOCATION "${_twd}/lib/${file}")
+    set_property(TARGET ${target} PROPERTY INTERFACE_INCLUDE_DIRECTORIES "${includes}")
+    set_property(TARGET ${target} PROPERTY INTERFACE_LINK_LIBRARIES "${links}")
   endif()
 endfunction()
 
 # Every SDL2 header, SDL2_ttf's and SDL2_mixer's included, from one folder: emcc's own SDL 1 headers
 # are on its search path and would be picked up otherwise.
-_trailtown_web_lib(SDL2::SDL2 libSDL2.a INTERFACE_INCLUDE_DIRECTORIES "${_twd}/include/SDL2;${_twd}/include")
-_trailtown_web_lib(Freetype::Freetype libfreetype.a INTERFACE_INCLUDE_DIRECTORIES "${_twd}/include/freetype2")
-_trailtown_web_lib(SDL2_ttf::SDL2_ttf libSDL2_ttf.a INTERFACE_LINK_LIBRARIES "SDL2::SDL2;Freetype::Freetype")
-_trailtown_web_lib(SDL2_mixer::SDL2_mixer libSDL2_mixer.a INTERFACE_LINK_LIBRARIES "SDL2::SDL2")
-_trailtown_web_lib(SQLite::SQLite3 libsqlite3.a INTERFACE_INCLUDE_DIRECTORIES "${_twd}/include")
-_trailtown_web_lib(double-conversion::double-conversion libdouble-conversion.a
-  INTERFACE_INCLUDE_DIRECTORIES "${_twd}/include")
+_trailtown_web_lib(SDL2::SDL2 libSDL2.a "${_twd}/include/SDL2;${_twd}/include" "")
+_trailtown_web_lib(Freetype::Freetype libfreetype.a "${_twd}/include/freetype2" "")
+_trailtown_web_lib(SDL2_ttf::SDL2_ttf libSDL2_ttf.a "" "SDL2::SDL2;Freetype::Freetype")
+_trailtown_web_lib(SDL2_mixer::SDL2_mixer libSDL2_mixer.a "" "SDL2::SDL2")
+_trailtown_web_lib(SQLite::SQLite3 libsqlite3.a "${_twd}/include" "")
+_trailtown_web_lib(double-conversion::double-conversion libdouble-conversion.a "${_twd}/include" "")
 if(NOT TARGET trailtown_web_fast_float)
   add_library(trailtown_web_fast_float INTERFACE IMPORTED GLOBAL)
   set_target_properties(trailtown_web_fast_float PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${_twd}/include")

@@ -11,7 +11,7 @@
 # JOBS sets the build's parallelism (default: all cores); TRAILTOWN_CACHE moves the cache.
 set -euo pipefail
 
-usage() { sed -n '2,12p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//' >&2; }
+usage() { awk 'NR > 1 && !/^#/ { exit } NR > 1 { sub(/^# ?/, ""); print }' "${BASH_SOURCE[0]}" >&2; }
 
 REFRESH=0
 for arg in "$@"; do
@@ -73,6 +73,8 @@ write_source_list() {
 
 update_lists() {
   log "reading Debian's source lists"
+  # From scratch: apt keeps lists it already has while the mirror's Release is unchanged.
+  rm -rf "$APT_DIR/lists"
   mkdir -p "$APT_DIR/lists/partial"
   apt-get "${APT_OPTS[@]}" -qq update </dev/null >&2 || die "apt-get update of the source lists failed"
 }

@@ -16,7 +16,7 @@ RUN=1
 for arg in "$@"; do
   case "$arg" in
     --build) RUN=0 ;;
-    -h | --help) sed -n '2,9p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h | --help) awk 'NR > 1 && !/^#/ { exit } NR > 1 { sub(/^# ?/, ""); print }' "${BASH_SOURCE[0]}"; exit 0 ;;
     *) echo "web smoke: unknown argument '$arg'" >&2; exit 2 ;;
   esac
 done

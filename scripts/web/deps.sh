@@ -71,12 +71,25 @@ write_source_list() {
   fi
 }
 
+# The lists are read under a shared hold of fd 8 and rewritten under an exclusive one.
+have_lists() { compgen -G "$APT_DIR/lists/*Sources*" >/dev/null; }
+
+# With "if-missing", leaves lists that another run read meanwhile.
 update_lists() {
+  if ! flock -n -x 8; then
+    log "waiting for other runs to finish with the source lists"
+    flock -x 8
+  fi
+  if [ "${1:-}" = if-missing ] && have_lists; then
+    flock -s 8
+    return
+  fi
   log "reading Debian's source lists"
   # From scratch: apt keeps lists it already has while the mirror's Release is unchanged.
   rm -rf "$APT_DIR/lists"
   mkdir -p "$APT_DIR/lists/partial"
   apt-get "${APT_OPTS[@]}" -qq update </dev/null >&2 || die "apt-get update of the source lists failed"
+  flock -s 8
 }
 
 # The .dsc files apt would fetch: name and hash, one a line. Their names carry the versions.
@@ -106,8 +119,12 @@ resolve_key() {
 }
 
 write_source_list
-if [ "$REFRESH" -eq 1 ] || [ ! -d "$APT_DIR/lists" ] || ! compgen -G "$APT_DIR/lists/*Sources*" >/dev/null; then
+exec 8>"$APT_DIR/lists.lock"
+flock -s 8
+if [ "$REFRESH" -eq 1 ]; then
   update_lists
+elif ! have_lists; then
+  update_lists if-missing
 fi
 if ! resolve_key; then
   # Lists older than the mirror, or never read: read them once more.
@@ -166,11 +183,12 @@ if ! fetch_sources >>"$LOGS/fetch.log" 2>&1; then
   if [ -z "${TRAILTOWN_WEB_DEPS_REFRESHED:-}" ]; then
     log "fetching failed ($(tail -n 1 "$LOGS/fetch.log")); reading the source lists again"
     rm -rf "$WORK"
-    exec 9>&-
+    exec 8>&- 9>&-
     TRAILTOWN_WEB_DEPS_REFRESHED=1 exec bash "$SELF" --refresh
   fi
   die "fetching the source packages failed: $(tail -n 5 "$LOGS/fetch.log" | tr '\n' ' ')"
 fi
+flock -u 8
 
 # Unpacks source package $1 (Debian's patches applied) and echoes its folder.
 unpack() {

@@ -25,6 +25,8 @@ SHAPES = {
     "attribution API key": re.compile(r"(?<![A-Za-z0-9_])[a-z]{1,9}_[0-9a-f]{8}(?![A-Za-z0-9_])"),
     "attribution secret": re.compile(r"(?<![A-Za-z0-9])[0-9a-f]{32}(?![A-Za-z0-9])"),
 }
+# npm lock files pin each package by its integrity hash, whose base64 can hold a run shaped like a key.
+LOCK_INTEGRITY = re.compile(r'"integrity":\s*"sha(?:256|384|512)-[A-Za-z0-9+/]+={0,2}"')
 NEVER_TRACKED = re.compile(r"(^|/)(keys\.local\.cmake|BuildSettings\.h|CMakeCache\.txt)$")
 SET_RE = r'set\(\s*%s\s+"([^"]*)"\s+CACHE'
 
@@ -98,6 +100,7 @@ def main():
             continue
         scanned += 1
         for number, line in enumerate(text.splitlines(), 1):
+            line = LOCK_INTEGRITY.sub('"integrity": ""', line)
             for what, shape in SHAPES.items():
                 for token in shape.findall(line):
                     # Rulers and padding are not keys: a key mixes many characters.

@@ -34,6 +34,7 @@ public:
     bool IsActiveAndEnabled() const;
     bool CompareTag(std::string_view tag) const;
 
+    // Shorthands for gameObject's; a caller includes GameObject.h.
     template <class T>
     T* GetComponent() const;
     template <class T>
@@ -78,8 +79,27 @@ private:
     bool destroyQueued_ = false;
     static constexpr std::size_t NO_SLOT = static_cast<std::size_t>(-1);
     std::size_t slot_ = NO_SLOT;  // index in the world's creation-order list
+
+    // The owner's type named through T, so that GameObject need only be complete where a shorthand is used.
+    template <class T>
+    struct Owner {
+        using Type = GameObject;
+    };
 };
 
-}  // namespace engine
+template <class T>
+T* Component::GetComponent() const {
+    return static_cast<typename Owner<T>::Type*>(gameObject)->template GetComponent<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+    return static_cast<typename Owner<T>::Type*>(gameObject)
+        ->template GetComponentInChildren<T>(includeInactive);
+}
+template <class T>
+std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+    return static_cast<typename Owner<T>::Type*>(gameObject)
+        ->template GetComponentsInChildren<T>(includeInactive);
+}
 
-#include "engine/core/GameObject.h"
+}  // namespace engine

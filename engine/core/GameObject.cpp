@@ -5,6 +5,7 @@
 #include "engine/core/Assert.h"
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -47,6 +48,10 @@ void GameObject::SetActive(bool active) {
     activeSelf_ = active;
     if (!live_) return;
     if (World* w = World::Current()) w->RefreshActive(*this);
+}
+
+Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
+    return Attach(std::move(component));
 }
 
 Component* GameObject::Attach(std::unique_ptr<Component> component) {

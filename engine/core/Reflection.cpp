@@ -4,6 +4,9 @@
 #include <deque>
 #include <map>
 
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+
 namespace engine {
 namespace {
 
@@ -100,6 +103,16 @@ TypeDesc* MakeScalar(FieldKind kind, std::size_t size, const char* name) {
 }  // namespace detail
 
 namespace reflection {
+
+Object* ObjectItself(GameObject& go) {
+    return &go;
+}
+
+Object* FirstComponent(GameObject& go, bool (*accepts)(Object*)) {
+    for (const auto& c : go.Components())
+        if (accepts(c.get())) return c.get();
+    return nullptr;
+}
 
 Object* GetRef(const void* ref) {
     RefLayout r;

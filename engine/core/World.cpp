@@ -7,8 +7,10 @@
 #include "engine/core/Application.h"
 #include "engine/core/Assert.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/TemplateLibrary.h"
+#include "engine/core/Transform.h"
 #include "engine/core/WorldInternal.h"
 
 namespace engine {
@@ -20,6 +22,18 @@ World::World() : templates_(std::make_unique<TemplateLibrary>()) {
     previous_ = g_current;
     g_current = this;
     activeSceneName_ = "Untitled";
+}
+
+bool World::Searchable(const GameObject& go, bool includeInactive) {
+    return !go.destroyQueued_ && (includeInactive || go.ActiveInHierarchy());
+}
+
+void World::VisitComponents(bool includeInactive, bool (*visit)(Object& component, void* context),
+                            void* context) const {
+    for (const auto& go : objects_)
+        if (Searchable(*go, includeInactive))
+            for (const auto& c : go->Components())
+                if (!visit(*c, context)) return;
 }
 
 World::~World() {

@@ -15,13 +15,18 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector.h"
 
 namespace engine {
 
+class Component;
+class GameObject;
 class TemplateLibrary;
+class Transform;
 
 // An engine service stepped by the world (physics, tweens). Owned by the world.
 class EngineSystem {
@@ -83,18 +88,27 @@ public:
 
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        for (const auto& go : objects_)
-            if (Searchable(*go, includeInactive))
-                if (T* c = go->GetComponent<T>()) return c;
-        return nullptr;
+        T* found = nullptr;
+        VisitComponents(
+            includeInactive,
+            [](Object& c, void* context) {
+                T* t = dynamic_cast<T*>(&c);
+                if (t) *static_cast<T**>(context) = t;
+                return t == nullptr;
+            },
+            &found);
+        return found;
     }
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (const auto& go : objects_)
-            if (Searchable(*go, includeInactive))
-                for (T* c : go->GetComponents<T>())
-                    out.push_back(c);
+        VisitComponents(
+            includeInactive,
+            [](Object& c, void* context) {
+                if (T* t = dynamic_cast<T*>(&c)) static_cast<std::vector<T*>*>(context)->push_back(t);
+                return true;
+            },
+            &out);
         return out;
     }
 
@@ -132,9 +146,11 @@ public:
 private:
     struct RoutineState;
 
-    static bool Searchable(const GameObject& go, bool includeInactive) {
-        return !go.destroyQueued_ && (includeInactive || go.ActiveInHierarchy());
-    }
+    static bool Searchable(const GameObject& go, bool includeInactive);
+    // The finds' loop, out of line to keep GameObject out of this header: each component of each
+    // searchable object in order, until visit returns false.
+    void VisitComponents(bool includeInactive, bool (*visit)(Object& component, void* context),
+                         void* context) const;
     void ActivateComponents(GameObject& go);
     void DeactivateComponents(GameObject& go);
     void ApplyActive(GameObject& go);

@@ -1,5 +1,6 @@
 #include "engine/graphics/MeshRenderer.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/graphics/Backdrop.h"
 #include "engine/graphics/MaterialLibrary.h"
 #include "engine/graphics/MeshFilter.h"

@@ -1,10 +1,12 @@
 #include <map>
 
 #include "CoreTestSupport.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneIO.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/TemplateLibrary.h"
+#include "engine/core/Transform.h"
 
 using namespace engine;
 using coretest::Calls;

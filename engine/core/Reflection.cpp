@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 namespace {
@@ -160,4 +161,9 @@ void CopyFields(const RecordDesc& record, const void* src, void* dst, RemapFn re
 }
 
 }  // namespace reflection
+template const TypeDesc* TypeOf<Ref<GameObject>>();
+template const TypeDesc* TypeOf<Ref<Transform>>();
+template const TypeDesc* TypeOf<std::vector<Ref<GameObject>>>();
+template const TypeDesc* TypeOf<std::vector<Ref<Transform>>>();
+
 }  // namespace engine

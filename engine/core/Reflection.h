@@ -260,6 +260,12 @@ const TypeDesc* TypeOf() {
     return desc;
 }
 
+// Made once, in Reflection.cpp: a field of these types then needs only the declaration of its target.
+extern template const TypeDesc* TypeOf<Ref<GameObject>>();
+extern template const TypeDesc* TypeOf<Ref<Transform>>();
+extern template const TypeDesc* TypeOf<std::vector<Ref<GameObject>>>();
+extern template const TypeDesc* TypeOf<std::vector<Ref<Transform>>>();
+
 template <class T, class Base>
 const ComponentType& Registry::RegisterComponent(std::string name) {
     static_assert(std::is_base_of_v<Component, T>);

@@ -4,8 +4,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/CoreTypes.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/Physics.h"
 #include "engine/tween/TweenAnimation.h"

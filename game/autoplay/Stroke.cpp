@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
 #include "game/board/colorPoint_Manager.h"
 #include "game/crowd/Crowd.h"
 #include "game/obstacles/ObstacleController.h"

@@ -1,7 +1,6 @@
 #include <map>
 
 #include "CoreTestSupport.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneIO.h"
 #include "engine/core/SceneManager.h"

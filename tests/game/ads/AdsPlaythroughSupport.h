@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "game/ads/AdsGlue.h"
 #include "game/board/colorPoint_Manager.h"
 #include "game/crowd/Crowd.h"

@@ -22,6 +22,18 @@ bool Component::IsActiveAndEnabled() const {
     return enabledActive_;
 }
 
+const std::vector<std::unique_ptr<Component>>& Component::Siblings() const {
+    return gameObject->Components();
+}
+
+void Component::VisitInChildren(bool includeInactive, Visit visit, void* context) const {
+    gameObject->VisitTree(includeInactive, [&](const GameObject& go) {
+        for (const auto& c : go.Components())
+            if (!visit(*c, context)) return false;
+        return true;
+    });
+}
+
 bool Component::CompareTag(std::string_view tag) const {
     return gameObject && gameObject->CompareTag(tag);
 }

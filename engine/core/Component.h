@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -34,7 +35,7 @@ public:
     bool IsActiveAndEnabled() const;
     bool CompareTag(std::string_view tag) const;
 
-    // Shorthands for gameObject's; a caller includes GameObject.h.
+    // Shorthands for gameObject's.
     template <class T>
     T* GetComponent() const;
     template <class T>
@@ -80,26 +81,42 @@ private:
     static constexpr std::size_t NO_SLOT = static_cast<std::size_t>(-1);
     std::size_t slot_ = NO_SLOT;  // index in the world's creation-order list
 
-    // The owner's type named through T, so that GameObject need only be complete where a shorthand is used.
-    template <class T>
-    struct Owner {
-        using Type = GameObject;
-    };
+    // What the shorthands walk, out of line so that they need no GameObject.
+    using Visit = bool (*)(Component& component, void* context);  // false stops the walk
+    const std::vector<std::unique_ptr<Component>>& Siblings() const;
+    void VisitInChildren(bool includeInactive, Visit visit, void* context) const;
 };
 
 template <class T>
 T* Component::GetComponent() const {
-    return static_cast<typename Owner<T>::Type*>(gameObject)->template GetComponent<T>();
+    for (const auto& c : Siblings())
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
 }
 template <class T>
 T* Component::GetComponentInChildren(bool includeInactive) const {
-    return static_cast<typename Owner<T>::Type*>(gameObject)
-        ->template GetComponentInChildren<T>(includeInactive);
+    T* found = nullptr;
+    VisitInChildren(
+        includeInactive,
+        [](Component& c, void* context) {
+            T* t = dynamic_cast<T*>(&c);
+            if (t) *static_cast<T**>(context) = t;
+            return t == nullptr;
+        },
+        &found);
+    return found;
 }
 template <class T>
 std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
-    return static_cast<typename Owner<T>::Type*>(gameObject)
-        ->template GetComponentsInChildren<T>(includeInactive);
+    std::vector<T*> out;
+    VisitInChildren(
+        includeInactive,
+        [](Component& c, void* context) {
+            if (T* t = dynamic_cast<T*>(&c)) static_cast<std::vector<T*>*>(context)->push_back(t);
+            return true;
+        },
+        &out);
+    return out;
 }
 
 }  // namespace engine

@@ -93,6 +93,7 @@ public:
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 
 private:
+    friend class Component;
     friend class World;
     friend class Transform;
     friend class ObjectCloner;

@@ -1,6 +1,5 @@
 #include "engine/graphics/MeshRenderer.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/graphics/Backdrop.h"
 #include "engine/graphics/MaterialLibrary.h"
 #include "engine/graphics/MeshFilter.h"

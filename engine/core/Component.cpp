@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldInternal.h"
 
 namespace engine {
 
@@ -15,7 +16,7 @@ void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     if (gameObject && gameObject->IsLive())
-        if (World* w = World::Current()) w->OnEnabledChanged(*this);
+        if (World* w = World::Current()) WorldHooks::OnEnabledChanged(*w, *this);
 }
 
 bool Component::IsActiveAndEnabled() const {

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldInternal.h"
 
 namespace engine {
 
@@ -47,7 +48,7 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
     if (!live_) return;
-    if (World* w = World::Current()) w->RefreshActive(*this);
+    if (World* w = World::Current()) WorldHooks::RefreshActive(*w, *this);
 }
 
 Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
@@ -64,7 +65,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     raw->transform = transform;
     components_.push_back(std::move(component));
     if (live_)
-        if (World* w = World::Current()) w->OnComponentAttached(*raw);
+        if (World* w = World::Current()) WorldHooks::OnComponentAttached(*w, *raw);
     return raw;
 }
 

@@ -135,16 +135,18 @@ public:
     void SendApplicationFocus(bool focused);
     void SendApplicationQuit();
 
-    // ---- used by GameObject, Component and Transform ----
-    void OnComponentAttached(Component& c);
-    void OnParentChanged(GameObject& go);
-    void RefreshActive(GameObject& root);
-    void OnEnabledChanged(Component& c);
     // Makes a tree built off-scene live in the active scene and runs its hooks.
     GameObject* Adopt(std::vector<std::unique_ptr<GameObject>> tree, bool runHooks = true);
 
 private:
     struct RoutineState;
+    friend class WorldHooks;
+
+    // Reached through WorldHooks (WorldInternal.h) by GameObject, Component and Transform.
+    void OnComponentAttached(Component& c);
+    void OnParentChanged(GameObject& go);
+    void RefreshActive(GameObject& root);
+    void OnEnabledChanged(Component& c);
 
     static bool Searchable(const GameObject& go, bool includeInactive);
     // The finds' loop, out of line to keep GameObject out of this header: each component of each

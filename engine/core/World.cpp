@@ -24,16 +24,10 @@ World::World() : templates_(std::make_unique<TemplateLibrary>()) {
     activeSceneName_ = "Untitled";
 }
 
-bool World::Searchable(const GameObject& go, bool includeInactive) {
-    return !go.destroyQueued_ && (includeInactive || go.ActiveInHierarchy());
-}
-
-void World::VisitComponents(bool includeInactive, bool (*visit)(Object& component, void* context),
-                            void* context) const {
-    for (const auto& go : objects_)
-        if (Searchable(*go, includeInactive))
-            for (const auto& c : go->Components())
-                if (!visit(*c, context)) return;
+const std::vector<std::unique_ptr<Component>>* World::SearchableComponents(const GameObject& go,
+                                                                           bool includeInactive) {
+    if (go.destroyQueued_ || (!includeInactive && !go.ActiveInHierarchy())) return nullptr;
+    return &go.Components();
 }
 
 World::~World() {

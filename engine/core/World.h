@@ -88,27 +88,19 @@ public:
 
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        T* found = nullptr;
-        VisitComponents(
-            includeInactive,
-            [](Object& c, void* context) {
-                T* t = dynamic_cast<T*>(&c);
-                if (t) *static_cast<T**>(context) = t;
-                return t == nullptr;
-            },
-            &found);
-        return found;
+        for (const auto& go : objects_)
+            if (const auto* components = SearchableComponents(*go, includeInactive))
+                for (const auto& c : *components)
+                    if (T* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
     }
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
-        VisitComponents(
-            includeInactive,
-            [](Object& c, void* context) {
-                if (T* t = dynamic_cast<T*>(&c)) static_cast<std::vector<T*>*>(context)->push_back(t);
-                return true;
-            },
-            &out);
+        for (const auto& go : objects_)
+            if (const auto* components = SearchableComponents(*go, includeInactive))
+                for (const auto& c : *components)
+                    if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         return out;
     }
 
@@ -148,11 +140,10 @@ private:
     void RefreshActive(GameObject& root);
     void OnEnabledChanged(Component& c);
 
-    static bool Searchable(const GameObject& go, bool includeInactive);
-    // The finds' loop, out of line to keep GameObject out of this header: each component of each
-    // searchable object in order, until visit returns false.
-    void VisitComponents(bool includeInactive, bool (*visit)(Object& component, void* context),
-                         void* context) const;
+    // The object's components when the finds may look at it, else null; out of line to keep GameObject
+    // out of this header.
+    static const std::vector<std::unique_ptr<Component>>* SearchableComponents(const GameObject& go,
+                                                                               bool includeInactive);
     void ActivateComponents(GameObject& go);
     void DeactivateComponents(GameObject& go);
     void ApplyActive(GameObject& go);

@@ -5,9 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
-#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 
 namespace engine {

@@ -131,7 +131,7 @@ bool App::Configure() {
     }
     if (!options_.settingsUrl.empty())
         Brisko::HalcyraConstants::SetSettingsServerBaseUrl(options_.settingsUrl);
-    engine::SetProgramThreadingMode(options_.threading);
+    engine::SetProgramThreadingMode(ThreadingFor(options_));
     InstallHttpClient();
     engine::Random::InitState(
         options_.seed.value_or(static_cast<std::uint64_t>(Clock::now().time_since_epoch().count())));

@@ -67,10 +67,18 @@ std::string HelpText() {
            "                      is not won)\n" +
            std::string(
                engine::THREADS_AVAILABLE
-                   ? "  --threading MODE    threaded (default) or polled: the HTTP client, the ad SDK's\n"
-                     "                      start-up and the audio opening run on threads, or step by\n"
-                     "                      step each frame as in a build without threads\n"
+                   ? "  --threading MODE    threaded or polled: the HTTP client, the ad SDK's start-up and\n"
+                     "                      the audio opening run on threads, or step by step each\n"
+                     "                      frame as in a build without threads (default: polled for\n"
+                     "                      a bounded headless run, a replay or the bot, else threaded)\n"
                    : "  --threading MODE    polled, the only mode of this build without threads\n");
+}
+
+engine::ThreadingMode ThreadingFor(const Options& options) {
+    if (options.threading) return *options.threading;
+    const bool unpaced = options.headless &&
+                         (options.frames || options.seconds || !options.replay.empty() || options.autoplay);
+    return unpaced ? engine::ThreadingMode::Polled : engine::ProgramThreadingMode();
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {

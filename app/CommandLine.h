@@ -27,8 +27,14 @@ struct Options {
     std::string adConfig;                      // ad network simulator settings (JSON)
     bool autoplay = false;                     // the bot plays
     std::optional<int> firstLevel, lastLevel;  // --levels A-B, level numbers as the player sees them
-    engine::ThreadingMode threading = engine::ProgramThreadingMode();
+    // --threading; without it, see ThreadingFor.
+    std::optional<engine::ThreadingMode> threading;
 };
+
+// The mode a run takes: the one asked for, else polled for a run that simulates as fast as it can (a
+// headless run bounded by frames or seconds, a replay, the bot), whose frames take no real time, so that
+// a thread's work lands in the same frame on every run; else the build's default.
+engine::ThreadingMode ThreadingFor(const Options& options);
 
 struct ParseResult {
     std::optional<Options> options;

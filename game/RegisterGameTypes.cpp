@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/CoreTypes.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/Physics.h"

@@ -1,8 +1,10 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/Assert.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldInternal.h"
 
 namespace engine {
 
@@ -14,11 +16,23 @@ void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     if (gameObject && gameObject->IsLive())
-        if (World* w = World::Current()) w->OnEnabledChanged(*this);
+        if (World* w = World::Current()) WorldHooks::OnEnabledChanged(*w, *this);
 }
 
 bool Component::IsActiveAndEnabled() const {
     return enabledActive_;
+}
+
+const std::vector<std::unique_ptr<Component>>& Component::Siblings() const {
+    return gameObject->Components();
+}
+
+void Component::VisitInChildren(bool includeInactive, Visit visit, void* context) const {
+    gameObject->VisitTree(includeInactive, [&](const GameObject& go) {
+        for (const auto& c : go.Components())
+            if (!visit(*c, context)) return false;
+        return true;
+    });
 }
 
 bool Component::CompareTag(std::string_view tag) const {

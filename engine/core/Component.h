@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -34,6 +35,7 @@ public:
     bool IsActiveAndEnabled() const;
     bool CompareTag(std::string_view tag) const;
 
+    // Shorthands for gameObject's.
     template <class T>
     T* GetComponent() const;
     template <class T>
@@ -78,8 +80,43 @@ private:
     bool destroyQueued_ = false;
     static constexpr std::size_t NO_SLOT = static_cast<std::size_t>(-1);
     std::size_t slot_ = NO_SLOT;  // index in the world's creation-order list
+
+    // What the shorthands walk, out of line so that they need no GameObject.
+    using Visit = bool (*)(Component& component, void* context);  // false stops the walk
+    const std::vector<std::unique_ptr<Component>>& Siblings() const;
+    void VisitInChildren(bool includeInactive, Visit visit, void* context) const;
 };
 
-}  // namespace engine
+template <class T>
+T* Component::GetComponent() const {
+    for (const auto& c : Siblings())
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+    T* found = nullptr;
+    VisitInChildren(
+        includeInactive,
+        [](Component& c, void* context) {
+            T* t = dynamic_cast<T*>(&c);
+            if (t) *static_cast<T**>(context) = t;
+            return t == nullptr;
+        },
+        &found);
+    return found;
+}
+template <class T>
+std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> out;
+    VisitInChildren(
+        includeInactive,
+        [](Component& c, void* context) {
+            if (T* t = dynamic_cast<T*>(&c)) static_cast<std::vector<T*>*>(context)->push_back(t);
+            return true;
+        },
+        &out);
+    return out;
+}
 
-#include "engine/core/GameObject.h"
+}  // namespace engine

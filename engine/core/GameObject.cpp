@@ -5,7 +5,9 @@
 #include "engine/core/Assert.h"
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldInternal.h"
 
 namespace engine {
 
@@ -46,7 +48,11 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
     if (!live_) return;
-    if (World* w = World::Current()) w->RefreshActive(*this);
+    if (World* w = World::Current()) WorldHooks::RefreshActive(*w, *this);
+}
+
+Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
+    return Attach(std::move(component));
 }
 
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
@@ -59,7 +65,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     raw->transform = transform;
     components_.push_back(std::move(component));
     if (live_)
-        if (World* w = World::Current()) w->OnComponentAttached(*raw);
+        if (World* w = World::Current()) WorldHooks::OnComponentAttached(*w, *raw);
     return raw;
 }
 

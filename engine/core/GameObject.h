@@ -1,4 +1,6 @@
 // GameObject: a named, tagged node of the scene with a Transform and components it owns.
+// Component and Transform are only declared here: the templates below need the full types, which the
+// component type asked for brings with it; code that calls into a transform includes Transform.h.
 #pragma once
 
 #include <functional>
@@ -8,7 +10,6 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 
@@ -46,7 +47,7 @@ public:
         return raw;
     }
     // Takes a component made elsewhere (the type registry, a copy).
-    Component* AddComponent(std::unique_ptr<Component> component) { return Attach(std::move(component)); }
+    Component* AddComponent(std::unique_ptr<Component> component);
 
     template <class T>
     T* GetComponent() const {
@@ -92,6 +93,7 @@ public:
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 
 private:
+    friend class Component;
     friend class World;
     friend class Transform;
     friend class ObjectCloner;
@@ -115,10 +117,6 @@ private:
     int sceneId_ = 0;
 };
 
-}  // namespace engine
-
-namespace engine {
-
 template <class T>
 T* GameObject::GetComponentInParent() const {
     for (const GameObject* go = this; go; go = go->ParentObject())
@@ -126,19 +124,4 @@ T* GameObject::GetComponentInParent() const {
     return nullptr;
 }
 
-template <class T>
-T* Component::GetComponent() const {
-    return gameObject->GetComponent<T>();
-}
-template <class T>
-T* Component::GetComponentInChildren(bool includeInactive) const {
-    return gameObject->GetComponentInChildren<T>(includeInactive);
-}
-template <class T>
-std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
-    return gameObject->GetComponentsInChildren<T>(includeInactive);
-}
-
 }  // namespace engine
-
-#include "engine/core/Transform.h"

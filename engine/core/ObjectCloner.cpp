@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Transform.h"

@@ -4,6 +4,10 @@
 #include <deque>
 #include <map>
 
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+
 namespace engine {
 namespace {
 
@@ -101,6 +105,16 @@ TypeDesc* MakeScalar(FieldKind kind, std::size_t size, const char* name) {
 
 namespace reflection {
 
+Object* ObjectItself(GameObject& go) {
+    return &go;
+}
+
+Object* FirstComponent(GameObject& go, bool (*accepts)(Object*)) {
+    for (const auto& c : go.Components())
+        if (accepts(c.get())) return c.get();
+    return nullptr;
+}
+
 Object* GetRef(const void* ref) {
     RefLayout r;
     std::memcpy(&r, ref, sizeof r);
@@ -147,4 +161,9 @@ void CopyFields(const RecordDesc& record, const void* src, void* dst, RemapFn re
 }
 
 }  // namespace reflection
+template const TypeDesc* TypeOf<Ref<GameObject>>();
+template const TypeDesc* TypeOf<Ref<Transform>>();
+template const TypeDesc* TypeOf<std::vector<Ref<GameObject>>>();
+template const TypeDesc* TypeOf<std::vector<Ref<Transform>>>();
+
 }  // namespace engine

@@ -21,7 +21,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
@@ -169,6 +168,10 @@ void CopyFields(const RecordDesc& record, const void* src, void* dst, RemapFn re
 Object* GetRef(const void* ref);
 void SetRef(void* ref, Object* object);
 
+// What a Ref field's resolve returns: the object itself, or its first component the field accepts.
+Object* ObjectItself(GameObject& go);
+Object* FirstComponent(GameObject& go, bool (*accepts)(Object*));
+
 }  // namespace reflection
 
 // ---- implementation details ----
@@ -218,13 +221,14 @@ TypeDesc* MakeTypeDesc() {
         using Target = typename IsRef<T>::Target;
         auto* d = MakeScalar(FieldKind::Ref, sizeof(T), "Ref");
         d->refIsGameObject = std::is_same_v<Target, GameObject>;
-        d->refResolve = [](GameObject& go) -> Object* {
-            if constexpr (std::is_same_v<Target, GameObject>)
-                return &go;
-            else
-                return go.template GetComponent<Target>();
-        };
         d->refAccepts = [](Object* o) -> bool { return dynamic_cast<Target*>(o) != nullptr; };
+        if constexpr (std::is_same_v<Target, GameObject>)
+            d->refResolve = &reflection::ObjectItself;
+        else
+            d->refResolve = [](GameObject& go) {
+                return reflection::FirstComponent(
+                    go, [](Object* o) { return dynamic_cast<Target*>(o) != nullptr; });
+            };
         return d;
     } else if constexpr (IsVector<T>::value) {
         using E = typename IsVector<T>::Element;
@@ -256,11 +260,11 @@ const TypeDesc* TypeOf() {
     return desc;
 }
 
-}  // namespace engine
-
-#include "engine/core/Component.h"
-
-namespace engine {
+// Made once, in Reflection.cpp: a field of these types then needs only the declaration of its target.
+extern template const TypeDesc* TypeOf<Ref<GameObject>>();
+extern template const TypeDesc* TypeOf<Ref<Transform>>();
+extern template const TypeDesc* TypeOf<std::vector<Ref<GameObject>>>();
+extern template const TypeDesc* TypeOf<std::vector<Ref<Transform>>>();
 
 template <class T, class Base>
 const ComponentType& Registry::RegisterComponent(std::string name) {

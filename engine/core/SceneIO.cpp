@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/core/ColorText.h"
+#include "engine/core/Component.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/TemplateLibrary.h"
 #include "engine/core/Transform.h"

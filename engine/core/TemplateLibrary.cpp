@@ -1,7 +1,9 @@
 #include "engine/core/TemplateLibrary.h"
 
 #include "engine/core/Content.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneIO.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 

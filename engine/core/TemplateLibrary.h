@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/GameObject.h"
-
 namespace engine {
+
+class GameObject;
 
 class TemplateLibrary {
 public:

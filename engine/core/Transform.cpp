@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldInternal.h"
 
 namespace engine {
 
@@ -99,7 +101,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         auto div = [](float a, float b) { return b != 0 ? a / b : a; };
         localScale_ = {div(lossy.x, ps.x), div(lossy.y, ps.y), div(lossy.z, ps.z)};
     }
-    if (World* w = World::Current()) w->OnParentChanged(*gameObject);
+    if (World* w = World::Current()) WorldHooks::OnParentChanged(*w, *gameObject);
 }
 
 Transform* Transform::GetChild(int index) const {

@@ -7,8 +7,10 @@
 #include "engine/core/Application.h"
 #include "engine/core/Assert.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/TemplateLibrary.h"
+#include "engine/core/Transform.h"
 #include "engine/core/WorldInternal.h"
 
 namespace engine {
@@ -20,6 +22,12 @@ World::World() : templates_(std::make_unique<TemplateLibrary>()) {
     previous_ = g_current;
     g_current = this;
     activeSceneName_ = "Untitled";
+}
+
+const std::vector<std::unique_ptr<Component>>* World::SearchableComponents(const GameObject& go,
+                                                                           bool includeInactive) {
+    if (go.destroyQueued_ || (!includeInactive && !go.ActiveInHierarchy())) return nullptr;
+    return &go.Components();
 }
 
 World::~World() {

@@ -15,13 +15,18 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector.h"
 
 namespace engine {
 
+class Component;
+class GameObject;
 class TemplateLibrary;
+class Transform;
 
 // An engine service stepped by the world (physics, tweens). Owned by the world.
 class EngineSystem {
@@ -84,17 +89,18 @@ public:
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
         for (const auto& go : objects_)
-            if (Searchable(*go, includeInactive))
-                if (T* c = go->GetComponent<T>()) return c;
+            if (const auto* components = SearchableComponents(*go, includeInactive))
+                for (const auto& c : *components)
+                    if (T* t = dynamic_cast<T*>(c.get())) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
         for (const auto& go : objects_)
-            if (Searchable(*go, includeInactive))
-                for (T* c : go->GetComponents<T>())
-                    out.push_back(c);
+            if (const auto* components = SearchableComponents(*go, includeInactive))
+                for (const auto& c : *components)
+                    if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         return out;
     }
 
@@ -121,20 +127,23 @@ public:
     void SendApplicationFocus(bool focused);
     void SendApplicationQuit();
 
-    // ---- used by GameObject, Component and Transform ----
-    void OnComponentAttached(Component& c);
-    void OnParentChanged(GameObject& go);
-    void RefreshActive(GameObject& root);
-    void OnEnabledChanged(Component& c);
     // Makes a tree built off-scene live in the active scene and runs its hooks.
     GameObject* Adopt(std::vector<std::unique_ptr<GameObject>> tree, bool runHooks = true);
 
 private:
     struct RoutineState;
+    friend class WorldHooks;
 
-    static bool Searchable(const GameObject& go, bool includeInactive) {
-        return !go.destroyQueued_ && (includeInactive || go.ActiveInHierarchy());
-    }
+    // Reached through WorldHooks (WorldInternal.h) by GameObject, Component and Transform.
+    void OnComponentAttached(Component& c);
+    void OnParentChanged(GameObject& go);
+    void RefreshActive(GameObject& root);
+    void OnEnabledChanged(Component& c);
+
+    // The object's components when the finds may look at it, else null; out of line to keep GameObject
+    // out of this header.
+    static const std::vector<std::unique_ptr<Component>>* SearchableComponents(const GameObject& go,
+                                                                               bool includeInactive);
     void ActivateComponents(GameObject& go);
     void DeactivateComponents(GameObject& go);
     void ApplyActive(GameObject& go);

@@ -1,4 +1,4 @@
-// World internals shared by its implementation files.
+// World internals shared by its implementation files, and the hooks the scene objects call on it.
 #pragma once
 
 #include <functional>
@@ -9,6 +9,15 @@
 #include "engine/core/World.h"
 
 namespace engine {
+
+// What GameObject, Component and Transform tell the world when they change.
+class WorldHooks {
+public:
+    static void OnComponentAttached(World& w, Component& c) { w.OnComponentAttached(c); }
+    static void OnParentChanged(World& w, GameObject& go) { w.OnParentChanged(go); }
+    static void RefreshActive(World& w, GameObject& root) { w.RefreshActive(root); }
+    static void OnEnabledChanged(World& w, Component& c) { w.OnEnabledChanged(c); }
+};
 
 struct World::RoutineState {
     std::uint64_t id = 0;

@@ -2,6 +2,7 @@
 #include <exception>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/core/WorldInternal.h"

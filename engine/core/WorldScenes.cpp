@@ -4,10 +4,12 @@
 #include "engine/core/Application.h"
 #include "engine/core/Assert.h"
 #include "engine/core/Content.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectCloner.h"
 #include "engine/core/SceneIO.h"
 #include "engine/core/TemplateLibrary.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/core/WorldInternal.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/camera/Camera.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/graphics/Backdrop.h"
 #include "engine/graphics/MeshFilter.h"
 #include "engine/graphics/MeshRenderer.h"

@@ -1,8 +1,7 @@
 #include "engine/physics/BoxCollider.h"
+#include "engine/core/Transform.h"
 
 #include <cmath>
-
-#include "engine/core/Transform.h"
 
 namespace engine {
 

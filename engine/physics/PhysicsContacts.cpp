@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
 #include "engine/physics/PhysicsWorld_internal.h"
 
 namespace engine::physics_detail {

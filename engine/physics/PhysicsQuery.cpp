@@ -1,9 +1,7 @@
 // Ray casts against the Bullet world, reported as engine colliders.
 #include <cmath>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Transform.h"
 #include "engine/physics/PhysicsWorld_internal.h"
 
 namespace engine::physics_detail {

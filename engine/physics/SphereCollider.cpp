@@ -1,9 +1,8 @@
 #include "engine/physics/SphereCollider.h"
+#include "engine/core/Transform.h"
 
 #include <algorithm>
 #include <cmath>
-
-#include "engine/core/Transform.h"
 
 namespace engine {
 

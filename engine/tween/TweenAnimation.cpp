@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Transform.h"
 #include "engine/tween/EaseName.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/tween/Tweens.h"

@@ -5,6 +5,7 @@
 
 #include "engine/core/Assert.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/tween/Orientation.h"
 #include "engine/tween/Spline.h"

@@ -6,11 +6,13 @@
 #include <span>
 #include <string_view>
 
-#include "engine/core/Transform.h"
+#include "engine/math/Vector.h"
 #include "engine/tween/Path.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
+
+class Transform;
 
 enum class RotateMode { Fast, FastBeyond360 };
 

@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/ui/CanvasList.h"
 #include "engine/ui/EventSystem.h"

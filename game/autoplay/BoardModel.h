@@ -7,10 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
 #include "engine/tween/Ease.h"
 #include "game/core/GameTypes.h"
+
+namespace engine {
+class GameObject;
+}  // namespace engine
 
 namespace trailtown {
 class Crowd;

@@ -3,6 +3,7 @@
 // obstacles and bombs. Call once the level has spawned and its crowds have started.
 #pragma once
 
+#include "engine/math/Quaternion.h"
 #include "game/autoplay/BoardModel.h"
 
 namespace trailtown::autoplay {

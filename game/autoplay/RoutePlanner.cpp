@@ -1,4 +1,5 @@
 #include "game/autoplay/RoutePlanner.h"
+#include "engine/core/GameObject.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "game/cars/Car_Manager.h"
 #include "game/cars/Car_pathManager.h"

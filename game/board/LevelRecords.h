@@ -4,9 +4,13 @@
 
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Reflection.h"
-#include "engine/core/Transform.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
 
 namespace trailtown {
 

@@ -7,12 +7,15 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Reflection.h"
-#include "engine/core/Transform.h"
 #include "game/core/GameTypes.h"
 
 namespace engine {
 class Collider;
 }
+
+namespace engine {
+class Transform;
+}  // namespace engine
 
 namespace trailtown {
 

@@ -3,7 +3,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Reflection.h"
-#include "engine/core/Transform.h"
+
+namespace engine {
+class Transform;
+}  // namespace engine
 
 namespace trailtown {
 

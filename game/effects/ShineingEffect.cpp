@@ -1,6 +1,5 @@
 #include "game/effects/ShineingEffect.h"
 
-#include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <climits>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/text/Format.h"
 #include "game/board/Obstacle_Manager.h"
 #include "game/board/colorPoint_Manager.h"

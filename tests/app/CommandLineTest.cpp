@@ -49,6 +49,38 @@ TEST(CommandLineTest, ReadsEveryFlag) {
     EXPECT_EQ(r.options->threading, engine::ThreadingMode::Polled);
 }
 
+// A run that simulates as fast as it can must not depend on when a thread gets the processor.
+struct ThreadingCase {
+    const char* name;
+    std::vector<std::string> args;
+    engine::ThreadingMode mode;
+};
+
+class ThreadingForTest : public ::testing::TestWithParam<ThreadingCase> {};
+
+TEST_P(ThreadingForTest, PollsWhereFramesTakeNoRealTime) {
+    auto r = ParseCommandLine(GetParam().args);
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(trailtown::ThreadingFor(*r.options), GetParam().mode);
+}
+
+using engine::ThreadingMode;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ThreadingForTest,
+    ::testing::Values(
+        ThreadingCase{"Window", {}, ThreadingMode::Threaded},
+        ThreadingCase{"WindowBounded", {"--frames", "60"}, ThreadingMode::Threaded},
+        ThreadingCase{"HeadlessRealTime", {"--headless"}, ThreadingMode::Threaded},
+        ThreadingCase{"HeadlessFrames", {"--headless", "--frames", "60"}, ThreadingMode::Polled},
+        ThreadingCase{"HeadlessSeconds", {"--headless", "--seconds", "2"}, ThreadingMode::Polled},
+        ThreadingCase{"HeadlessReplay", {"--headless", "--replay", "in.txt"}, ThreadingMode::Polled},
+        ThreadingCase{"HeadlessBot", {"--headless", "--autoplay"}, ThreadingMode::Polled},
+        ThreadingCase{"AskedThreaded",
+                      {"--headless", "--frames", "60", "--threading", "threaded"},
+                      ThreadingMode::Threaded},
+        ThreadingCase{"AskedPolled", {"--threading", "polled"}, ThreadingMode::Polled}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(CommandLineTest, WithoutWindowTheWindowFitsTheScreen) {
     auto r = ParseCommandLine({});
     ASSERT_TRUE(r.options) << r.error;

@@ -1,7 +1,9 @@
 #include <algorithm>
 
 #include "CoreTestSupport.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/TemplateLibrary.h"
+#include "engine/core/Transform.h"
 
 using namespace engine;
 using coretest::Calls;

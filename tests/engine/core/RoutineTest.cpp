@@ -1,8 +1,10 @@
 #include <memory>
 
 #include "CoreTestSupport.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 
 using namespace engine;
 

@@ -5,6 +5,7 @@
 #include "engine/core/SceneIO.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/TemplateLibrary.h"
+#include "engine/core/Transform.h"
 
 using namespace engine;
 using coretest::Calls;

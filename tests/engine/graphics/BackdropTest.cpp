@@ -9,6 +9,8 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Content.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/graphics/Backdrop.h"
 #include "engine/graphics/MaterialLibrary.h"

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/graphics/MaterialLibrary.h"
 #include "engine/graphics/MeshFilter.h"

@@ -2,6 +2,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/CharacterJoint.h"
 #include "tests/engine/physics/PhysicsTestSupport.h"
 

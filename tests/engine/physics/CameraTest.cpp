@@ -1,6 +1,8 @@
 // Camera rays and projections: screen to world and back, the near plane, matrices, the main camera.
 #include <cmath>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "tests/engine/physics/PhysicsTestSupport.h"
 
 namespace physicstest {

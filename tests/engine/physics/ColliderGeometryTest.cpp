@@ -1,4 +1,6 @@
 // Closest points and bounds on the real shapes, under the transform's pose and scale.
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "tests/engine/physics/PhysicsTestSupport.h"

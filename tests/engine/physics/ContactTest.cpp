@@ -1,4 +1,6 @@
 // Contact hooks: which pairs report what, enter/exit pairing, and hooks that change the scene.
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "tests/engine/physics/PhysicsTestSupport.h"
 
 namespace physicstest {

@@ -1,4 +1,6 @@
 // Forces, gravity and pose write-back of dynamic bodies.
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "tests/engine/physics/PhysicsTestSupport.h"
 
 namespace physicstest {

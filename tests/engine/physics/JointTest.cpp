@@ -1,4 +1,6 @@
 // Character joints: bodies stay joined under gravity; the joined pair collides only when asked.
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/CharacterJoint.h"
 #include "tests/engine/physics/PhysicsTestSupport.h"
 

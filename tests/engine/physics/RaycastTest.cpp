@@ -1,5 +1,7 @@
 // Ray casts from the camera through the screen: nearest hit, triggers, distance limits and
 // freshly moved or spawned colliders.
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "tests/engine/physics/PhysicsTestSupport.h"
 
 namespace physicstest {

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/core/Assert.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
 

@@ -8,6 +8,7 @@
 #include "engine/core/SceneIO.h"
 #include "engine/core/TemplateLibrary.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/tween/TweenSystem.h"

@@ -2,6 +2,7 @@
 // gets (and so the colour the draw list carries).
 #include <functional>
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDrawPass.h"
 #include "tests/engine/ui/UiTestSupport.h"

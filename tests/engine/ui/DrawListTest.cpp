@@ -3,6 +3,7 @@
 #include <functional>
 #include <limits>
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDrawPass.h"

@@ -1,4 +1,5 @@
 // Fades run on real time, so panels fade in and out while the game is paused.
+#include "engine/core/GameObject.h"
 #include "engine/ui/UiDrawPass.h"
 #include "engine/ui/UiFade.h"
 #include "tests/engine/ui/UiTestSupport.h"

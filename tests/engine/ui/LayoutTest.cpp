@@ -2,6 +2,7 @@
 // screens. Expected rects are in screen pixels, origin bottom-left.
 #include <limits>
 
+#include "engine/core/GameObject.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
 namespace uitest {

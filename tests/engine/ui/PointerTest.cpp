@@ -2,6 +2,7 @@
 // objects; listeners added and removed at run time; IsPointerOverUi next to the raw input.
 #include <functional>
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UiTestSupport.h"

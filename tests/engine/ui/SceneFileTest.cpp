@@ -1,5 +1,6 @@
 // UI described in a scene file: types by name, RectTransform as the transform, references between
 // UI components, and copies made by Instantiate.
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"

@@ -2,6 +2,7 @@
 // name, an unknown sprite falling back to its colour, and labels drawn inside their rects.
 #include <cstdlib>
 
+#include "engine/core/GameObject.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Text.h"

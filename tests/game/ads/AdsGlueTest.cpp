@@ -4,6 +4,7 @@
 #include <string>
 
 #include "AdsGlueSupport.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "sdk/ads/AdsManager.h"
 #include "sdk/events/EventTracker.h"

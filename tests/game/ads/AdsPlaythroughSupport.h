@@ -11,6 +11,7 @@
 
 #include "app/StandInVendors.h"
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/ThreadingMode.h"
 #include "game/ads/AdsGlue.h"
 #include "game/board/colorPoint_Manager.h"

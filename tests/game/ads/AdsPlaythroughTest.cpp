@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "AdsPlaythroughSupport.h"
+#include "engine/core/GameObject.h"
 #include "game/ads/ADS_Manager.h"
 #include "game/flow/NeedleBands.h"
 

@@ -1,6 +1,8 @@
 // The bot in the real GamePlay scene, on its own from the first frame: it draws every trail with the
 // pointer, continues from the win panel, retries from the fail panel, refills lives from the popup
 // and leaves the board alone while something covers the screen.
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/flow/LevelProgress.h"
 #include "game/trail/Trail.h"

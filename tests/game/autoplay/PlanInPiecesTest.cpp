@@ -1,6 +1,7 @@
 // The bot's first plan of a level made a piece at a time (as it is spread over frames) against the same
 // plan made in one go on the same board: the grid, every crowd's routes and options, the problems and
 // the chosen plan must all be the same, on boards with and without a bulldozer, coins and bridges.
+#include "engine/core/GameObject.h"
 #include "game/autoplay/BoardReader.h"
 #include "game/autoplay/LevelSolver.h"
 #include "tests/game/support/GameTestSupport.h"

@@ -3,6 +3,8 @@
 // forecast has meeting really meet (while the plan it picks wins).
 #include <cmath>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/autoplay/BoardReader.h"
 #include "game/autoplay/LevelSolver.h"

@@ -1,6 +1,7 @@
 // Boards built from their templates on their level's first activation, handing their layouts to the
 // spawner; and what a broken board says.
 #include "engine/core/SceneIO.h"
+#include "engine/core/Transform.h"
 #include "game/board/LevelBoard.h"
 #include "tests/game/support/GameTestSupport.h"
 

@@ -1,5 +1,7 @@
 // The spawner on hand-built layouts: order, markers, parkings, the shortfalls and the events.
+#include "engine/core/GameObject.h"
 #include "engine/core/TemplateLibrary.h"
+#include "engine/core/Transform.h"
 #include "game/cars/Car_Manager.h"
 #include "game/cars/Car_pathManager.h"
 #include "game/crowd/Crowd.h"

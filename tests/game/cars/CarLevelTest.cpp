@@ -1,6 +1,7 @@
 // The cars of the shipped levels, through the real GamePlay scene: every route ends in a finish
 // without touching another car's spot, and on the second board the two cars swap sides, so crowds
 // that park together send their cars into each other.
+#include "engine/core/GameObject.h"
 #include "game/cars/Car_Manager.h"
 #include "tests/game/support/GameTestSupport.h"
 

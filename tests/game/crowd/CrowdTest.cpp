@@ -1,4 +1,6 @@
 // A crowd from its template: the walk, the paint point, the bomb, and the ragdolls it leaves.
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/tween/TweenAnimation.h"

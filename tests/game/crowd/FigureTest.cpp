@@ -1,5 +1,7 @@
 // Figures taking colours, ragdolls being thrown, and the start marker and target point of the board.
+#include "engine/core/GameObject.h"
 #include "engine/core/TemplateLibrary.h"
+#include "engine/core/Transform.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/board/StartMarker.h"

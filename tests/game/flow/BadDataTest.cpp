@@ -1,6 +1,7 @@
 // Broken scene data reaches the player as clear log lines, never as a crash.
 #include "engine/core/SceneIO.h"
 #include "engine/core/TemplateLibrary.h"
+#include "engine/core/Transform.h"
 #include "game/trail/Trail.h"
 #include "tests/game/support/GameTestSupport.h"
 

@@ -1,5 +1,6 @@
 // Failing a level: the life it spends, the real-time wait before the panel, the frozen board under
 // it, and the refill popup instead of the panel when the last life is gone.
+#include "engine/core/GameObject.h"
 #include "engine/text/Format.h"
 #include "tests/game/support/EconomyTestSupport.h"
 #include "tests/game/support/FakeAdGlue.h"

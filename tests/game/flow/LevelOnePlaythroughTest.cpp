@@ -2,6 +2,7 @@
 // trail, let go, watch the crowd walk, take its paint and park, its car drive to the finish, then
 // continue from the win panel.
 #include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/board/colorPoint_Manager.h"

@@ -1,4 +1,6 @@
 // The level-progress rule with its wrap to index 21, and the environment and road of each index.
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "game/flow/LevelProgress.h"
 #include "tests/game/support/GameTestSupport.h"
 

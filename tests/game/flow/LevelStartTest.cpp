@@ -1,4 +1,5 @@
 // Starting a level of the real GamePlay scene from what the store holds.
+#include "engine/core/GameObject.h"
 #include "tests/game/support/GameTestSupport.h"
 
 using namespace gametest;

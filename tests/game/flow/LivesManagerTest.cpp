@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/text/TimeSpan.h"
 #include "game/flow/LivesTimeText.h"
 #include "game/flow/TimeStamp.h"

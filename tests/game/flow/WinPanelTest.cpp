@@ -1,5 +1,6 @@
 // The win panel's needle through the real collect button: which band each angle pays on both coin
 // tiers, the meter label, and what happens when no ad glue is there to grant the reward.
+#include "engine/core/GameObject.h"
 #include "tests/game/support/EconomyTestSupport.h"
 #include "tests/game/support/FakeAdGlue.h"
 

@@ -1,6 +1,8 @@
 // Drawing trails on the real GamePlay boards with a scripted pointer through the input controller.
 #include <gmock/gmock.h>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/tween/TweenAnimation.h"
 #include "game/crowd/Crowd_Manager.h"

@@ -2,6 +2,8 @@
 // trigger arms, presses in each state, crowds running into it and broken tuning.
 #include <cmath>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/obstacles/ObstacleController.h"
 #include "game/trail/Trail.h"

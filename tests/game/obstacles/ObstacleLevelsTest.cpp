@@ -1,5 +1,7 @@
 // The obstacle levels of the real GamePlay scene played through the pointer: one way to win each,
 // and the mistake each one punishes.
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "game/board/Obstacle_Manager.h"
 #include "game/obstacles/ObstacleController.h"
 #include "game/trail/Trail.h"

@@ -2,6 +2,8 @@
 // and bulldozers walking through them.
 #include <cmath>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/tween/TweenAnimation.h"

@@ -2,6 +2,8 @@
 // (bob, shrink, burst, count), the reset, and a real level where the crowds walk through the coins.
 #include <cmath>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Text.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/pickups/UndoButton.h"
 #include "tests/game/support/GameTestSupport.h"

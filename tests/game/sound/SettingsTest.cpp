@@ -1,6 +1,7 @@
 // The settings panel of the real GamePlay scene: first-run switches, the stored choices applied at the
 // level start (master volume, music, switch pictures), the switch presses and the vibration rule.
 #include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
 #include "engine/graphics/MaterialLibrary.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"

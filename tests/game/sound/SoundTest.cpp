@@ -3,7 +3,9 @@
 #include <array>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
 #include "tests/game/support/GameTestSupport.h"
 
 using namespace gametest;

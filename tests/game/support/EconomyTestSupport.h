@@ -1,6 +1,7 @@
 // Helpers of the economy tests: stored lives set up before the scene loads, and taps on interface objects.
 #pragma once
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/game/support/GameTestSupport.h"
 

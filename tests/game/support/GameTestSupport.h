@@ -17,7 +17,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/TemplateLibrary.h"
 #include "engine/core/Time.h"
-#include "engine/core/Transform.h"
 #include "engine/core/WallClock.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
 #include "tests/game/support/GameTestSupport.h"
 
 namespace gametest {

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/graphics/MeshFilter.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "game/trail/RefusedRibbon.h"

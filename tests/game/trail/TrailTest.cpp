@@ -1,5 +1,7 @@
 // The drawing rules of a trail, driven directly: spacing, the cap, parkings, paint points, forbidden
 // ground and the release.
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/graphics/MeshFilter.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "game/board/colorPoint_Manager.h"

@@ -1,4 +1,5 @@
 // The HUD lives counter: full or counting down, the key C that spends a life, and the debug handlers.
+#include "engine/core/GameObject.h"
 #include "game/views/CoinView.h"
 #include "tests/game/support/EconomyTestSupport.h"
 

@@ -1,6 +1,7 @@
 // The refill-lives popup through its real buttons: buying a life with coins, the ad refill, the
 // locked close button at zero lives, and the HUD lives button that opens it.
 #include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
 #include "game/views/CoinView.h"
 #include "tests/game/support/EconomyTestSupport.h"
 #include "tests/game/support/FakeAdGlue.h"

@@ -3,6 +3,7 @@
 // The pictures are written to the build tree for a person to look at.
 #include <filesystem>
 
+#include "engine/core/GameObject.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"

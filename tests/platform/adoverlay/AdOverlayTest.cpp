@@ -5,6 +5,7 @@
 #include <fstream>
 #include <thread>
 
+#include "engine/core/GameObject.h"
 #include "tests/platform/adoverlay/AdOverlayTestSupport.h"
 
 namespace adoverlaytest {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "platform/adoverlay/AdOverlay.h"
 #include "platform/mediation/standin/MediationPump.h"

@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "engine/camera/Camera.h"
+#include "engine/core/GameObject.h"
 #include "platform/android/xmlfile/XmlFileAndroidBridge.h"
 #include "tests/sdk/support/AdsWorld.h"
 

@@ -9,6 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "platform/attribution/standin/AttributionRecorder.h"
 #include "sdk/RegisterSdk.h"

@@ -13,6 +13,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Content.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"

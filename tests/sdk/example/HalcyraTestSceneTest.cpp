@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/camera/Camera.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/ui/Button.h"

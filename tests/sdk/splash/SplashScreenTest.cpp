@@ -10,6 +10,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Application.h"
 #include "engine/core/Content.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/graphics/MeshRenderer.h"

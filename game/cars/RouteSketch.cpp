@@ -87,7 +87,7 @@ RouteSketch SketchRoute(const Car_Manager& car) {
 }
 
 std::string RouteVisibilityFault(const RouteSketch& route, const engine::Camera* camera) {
-    if (route.line.size() < 2) return "it has no route to show";
+    if (route.line.empty()) return "it has no route to show";
     if (!(route.length >= MIN_VISIBLE_ROUTE)) return "its route is too short to see";
     if (!camera) return "";
     float shown = 0;

@@ -19,7 +19,7 @@ class Car_Manager;
 
 struct RouteSketch {
     ColorType color = ColorType::Blue;
-    std::vector<engine::Vector3> line;  // on the ground, start first; empty without a route
+    std::vector<engine::Vector3> line;  // on the ground, start first; empty without way-points
     engine::Vector3 finish;             // where the finish mark goes: the line's last point
     bool reachesFinish = false;         // the line stops at a "Finish" rather than at the route's end
     float length = 0;                   // of line

@@ -10,7 +10,7 @@
 namespace trailtown {
 
 struct RouteMarks {
-    float width = 0.2f;  // of a dash
+    float width = 0.24f;  // of a dash
     float dash = 0.36f;
     float gap = 0.2f;
     float lift = 0.012f;  // above the line, clear of the road's own markings
@@ -19,7 +19,7 @@ struct RouteMarks {
     float fillAlpha = 0.35f;  // of the disc inside the ring, against the ring's own
     int ringSegments = 24;
     float arrowLength = 0.45f;
-    float arrowWidth = 0.5f;
+    float arrowWidth = 0.56f;
 };
 
 // Dashes along `line` (the first starts at its first point) and the arrowhead that ends it `endGap`

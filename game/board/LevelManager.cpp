@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "game/cars/Car_Manager.h"
 #include "game/cars/Car_pathManager.h"
+#include "game/cars/RoutePreview.h"
 #include "game/crowd/Crowd.h"
 
 namespace trailtown {
@@ -119,6 +120,14 @@ void LevelManager::Spawn_Car(int level) {
         spawnCar.push_back(car);
     }
     OnCarSpawned.Invoke();
+    ShowRoutes();
+}
+
+void LevelManager::ShowRoutes() {
+    const engine::Camera* view = camera ? camera.Get() : engine::Camera::Main();
+    if (RoutePreview* preview = RoutePreview::Show(spawnCar, view))
+        for (const std::string& fault : preview->Faults())
+            Log::Warning("Route preview: " + fault);
 }
 
 }  // namespace trailtown

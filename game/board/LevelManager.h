@@ -51,6 +51,8 @@ public:
 
 private:
     void ClaimInstance();
+    // Each car's route, faint on the ground until the crowds set off.
+    void ShowRoutes();
 };
 
 }  // namespace trailtown

@@ -18,6 +18,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/RegisterGameTypes.h"
 #include "game/ads/AdsGlue.h"
+#include "game/cars/RoutePreview.h"
 #include "game/flow/GameController.h"
 
 namespace trailtown::levelcheck {
@@ -83,6 +84,17 @@ void SetProgress(int slot) {
     engine::PlayerPrefs::DeleteAll();
     engine::PlayerPrefs::SetInt(GameController::LEVEL_INDEX_KEY, slot);
     engine::PlayerPrefs::SetInt(GameController::CURRENT_LEVEL_KEY, slot + 1);
+}
+
+// The route preview is built as the level spawns: a car whose route it cannot show fails the level
+// before any play. Empty until the preview exists, and for a level without cars.
+std::optional<std::string> HiddenRoutes() {
+    auto previews = engine::FindObjectsOfType<RoutePreview>();
+    if (previews.empty()) return std::nullopt;
+    std::string out;
+    for (const std::string& fault : previews.front()->Faults())
+        out += (out.empty() ? "" : "; ") + fault;
+    return out;
 }
 
 }  // namespace
@@ -215,12 +227,23 @@ CheckResult CheckLevels(const CheckOptions& options,
             };
             const long frameLimit = static_cast<long>(options.levelSecondsLimit / dt);
             long frames = 0;
+            std::optional<std::string> hidden;
             for (; !bot.Finished() && frames < frameLimit; ++frames) {
                 engine::Input::SetFrame(bot.NextFrame(dt));
                 world.Step(dt);
+                // Once, at the spawn: retries rebuild the same preview.
+                if (!hidden && (hidden = HiddenRoutes()) && !hidden->empty()) break;
             }
             if (!bot.Reports().empty()) checked.report = bot.Reports().back();
-            if (!bot.Finished()) {
+            if (hidden && !hidden->empty()) {
+                checked.report = {};
+                checked.report.won = false;
+                checked.report.problem = *hidden;
+                checked.report.levelIndex = slot;
+                GameController* game = GameController::instance.Get();
+                if (game && slot < static_cast<int>(game->levelList.size()) && game->levelList[slot])
+                    checked.report.level = game->levelList[slot]->name;
+            } else if (!bot.Finished()) {
                 checked.report.won = false;
                 checked.report.problem = "not decided within " +
                                          std::to_string(static_cast<int>(options.levelSecondsLimit)) + " s";

@@ -1,7 +1,7 @@
 // The level checker: every level of a scene, headless, played by the autoplay bot at a fixed step
 // with no rendering and no sleeping. A level the bot cannot win, or one that is broken (a crowd
-// without a parking, a colour without a paint point, a parking out of reach), fails with its name
-// and the reason.
+// without a parking, a colour without a paint point, a parking out of reach, a car whose route the
+// board's route preview cannot show), fails with its name and the reason.
 #pragma once
 
 #include <functional>

@@ -1,7 +1,7 @@
-// The checker over small fixture scenes: broken levels fail with their name and the reason, a level
-// whose danger only shows in play is won after the bot has learnt from a failed attempt, a bulldozer
-// in the way is moved first, a bridge is called before it is crossed, and the command line refuses what it
-// cannot use.
+// The checker over small fixture scenes: broken levels (and those whose car has no route to see) fail
+// with their name and the reason, a level whose danger only shows in play is won after the bot has
+// learnt from a failed attempt, a bulldozer in the way is moved first, a bridge is called before it is
+// crossed, and the command line refuses what it cannot use.
 #include <gtest/gtest.h>
 
 #include "tools/levelcheck/LevelCheck.h"
@@ -47,6 +47,29 @@ TEST(LevelCheck, BrokenLevelsFailWithTheirNameAndTheReason) {
     EXPECT_FALSE(r.Ok());
     std::string table = SummaryTable(r);
     EXPECT_NE(table.find("6 levels: 1 won, 5 failed"), std::string::npos) << table;
+}
+
+TEST(LevelCheck, ALevelWhoseCarHasNoVisibleRouteFailsBeforeAnyPlay) {
+    CheckResult r = Check("HiddenRoutes.json");
+    ASSERT_TRUE(r.error.empty()) << r.error;
+    // Played, each of the broken two would be won: the car sits in its finish, or drives off the screen.
+    const Expected expected[] = {
+        {"RouteShown", true, ""},
+        {"RouteTooShort", false, "car 1 (Blue) has no visible route: its route is too short to see"},
+        {"RouteOffScreen", false, "car 1 (Blue) has no visible route: its route lies off the screen"},
+    };
+    ASSERT_EQ(r.levels.size(), std::size(expected));
+    for (std::size_t i = 0; i < r.levels.size(); ++i) {
+        const auto& report = r.levels[i].report;
+        EXPECT_EQ(report.level, expected[i].level);
+        EXPECT_EQ(report.levelIndex, static_cast<int>(i));
+        EXPECT_EQ(report.won, expected[i].won) << report.level;
+        EXPECT_EQ(report.problem, expected[i].problem) << report.level;
+        if (!report.won) {
+            EXPECT_EQ(report.attempts, 0) << report.level;
+        }
+    }
+    EXPECT_FALSE(r.Ok());
 }
 
 TEST(LevelCheck, LevelsThatOnlyPlayShowAreWon) {

@@ -156,6 +156,10 @@ bool HintButton::ShowNext() {
     return true;
 }
 
+const std::vector<HintTrail>* HintButton::PlannedTrails() const {
+    return planned_ && planner_ ? &planner_->Trails() : nullptr;
+}
+
 std::vector<GhostTrail*> HintButton::Ghosts() const {
     std::vector<GhostTrail*> out;
     for (const auto& g : ghosts_)

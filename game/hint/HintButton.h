@@ -49,6 +49,8 @@ public:
     std::vector<GhostTrail*> Ghosts() const;
     // The plan is done and every crowd has its trail or its hint.
     bool Exhausted() const;
+    // The plan's trails once planned; null before.
+    const std::vector<HintTrail>* PlannedTrails() const;
 
     static void Reflect(engine::Reflector<HintButton>& r);
 

@@ -152,7 +152,11 @@ bool HintButton::ShowNext() {
     auto c = static_cast<std::size_t>(t.crowd);
     if (hinted_.size() <= c) hinted_.resize(c + 1, false);
     hinted_[c] = true;
-    if (GhostTrail* ghost = GhostTrail::Show(CrowdAt(t.crowd), t.points)) ghosts_.emplace_back(ghost);
+    Crowd* crowd = CrowdAt(t.crowd);
+    if (GhostTrail* ghost = GhostTrail::Show(crowd, t.points)) {
+        ghosts_.emplace_back(ghost);
+        Log::Info("Hint shows the trail of " + crowd->gameObject->name);
+    }
     return true;
 }
 

@@ -92,7 +92,7 @@ void HintButton::StartPlanning() {
 }
 
 void HintButton::Update() {
-    if (planner_ && !planner_->Step()) {
+    if (planner_ && !planned_ && !planner_->Step()) {
         planned_ = true;
         if (planner_->Trails().empty()) Log::Error("Hint: no winning plan: " + planner_->Problem());
     }

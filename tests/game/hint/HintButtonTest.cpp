@@ -2,6 +2,8 @@
 // shows, free and paid hints by level and count, the ghost going when its crowd is drawn, and the
 // report of every hint granted with its level.
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "game/hint/GhostTrail.h"
@@ -172,6 +174,28 @@ TEST_F(HintBoard, TheFreeHintOfALevelStaysTakenWhenTheLevelIsPlayedAgain) {
     PressHint();
     EXPECT_EQ(ads.rewardedVideos, 1);
     EXPECT_EQ(reported, std::vector<int>{1});
+}
+
+// A planner that finds no way to win, as on a board the solver cannot read.
+class NoPlan : public trailtown::HintPlanner {
+public:
+    bool Step() override { return false; }
+    const std::vector<HintTrail>& Trails() const override { return none_; }
+    const std::string& Problem() const override { return problem_; }
+
+private:
+    std::vector<HintTrail> none_;
+    std::string problem_ = "nothing to read";
+};
+
+TEST_F(HintBoard, APlanThatFailsIsLoggedOnceAndShowsNothing) {
+    HintLinks::makePlanner = [] { return std::make_unique<NoPlan>(); };
+    StartLevel(0);
+    PressHint();
+    Idle(60);
+    EXPECT_EQ(log.Count("Hint: no winning plan: nothing to read"), 1);
+    EXPECT_TRUE(Ghosts().empty());
+    EXPECT_TRUE(Button()->Exhausted());
 }
 
 TEST_F(HintBoard, WithoutTheAdGlueAPaidHintGivesNothing) {

@@ -10,6 +10,7 @@
 #include "engine/ui/UiTypes.h"
 #include "game/RegisterGameTypes.h"
 #include "game/ads/AdsGlue.h"
+#include "game/hint/SolverHints.h"
 #include "sdk/crosspromo/CrossPromoTypes.h"
 #include "sdk/example/ExampleTypes.h"
 #include "sdk/splash/SplashTypes.h"
@@ -27,6 +28,8 @@ void RegisterAllTypes() {
     engine::Registry::RegisterComponent<DemoController>("DemoController");
     RegisterGameTypes();
     RegisterAdsGlueTypes();
+    // The hint button plans with the bot's solver, which the game's core does not link.
+    InstallSolverHints();
     Brisko::RegisterSplashComponents();
     Brisko::RegisterExampleComponents();
     Brisko::RegisterCrossPromoComponents();

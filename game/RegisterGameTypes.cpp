@@ -26,6 +26,7 @@
 #include "game/flow/Analytics_Init.h"
 #include "game/flow/GameController.h"
 #include "game/flow/LivesManager.h"
+#include "game/hint/HintButton.h"
 #include "game/input/MouseController.h"
 #include "game/obstacles/ObstacleController.h"
 #include "game/pickups/Coin.h"
@@ -87,6 +88,7 @@ void RegisterGameTypes() {
     Registry::RegisterComponent<SettingButton>("SettingButton");
     Registry::RegisterComponent<ShineingEffect>("ShineingEffect");
     Registry::RegisterComponent<GIF_Animation>("GIF_Animation");
+    Registry::RegisterComponent<HintButton>("HintButton");
 }
 
 }  // namespace trailtown

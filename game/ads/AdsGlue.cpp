@@ -1,5 +1,6 @@
 #include "game/ads/AdsGlue.h"
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -8,7 +9,9 @@
 #include "game/ads/FB_init_SDK.h"
 #include "game/ads/Halcyra_ADS_Manager.h"
 #include "game/flow/Analytics_Init.h"
+#include "game/hint/HintLinks.h"
 #include "platform/analytics/AnalyticsSdk.h"
+#include "sdk/events/EventTracker.h"
 
 namespace trailtown {
 namespace {
@@ -68,6 +71,11 @@ void RegisterAdsGlueTypes() {
 void InstallAdsGlue(AdsGlueVendors vendors) {
     Analytics_Init::sdk = BindAnalytics(std::move(vendors.analytics));
     FB_init_SDK::SetSocialSdk(std::move(vendors.social));
+    // The analytics SDK knows only level progression; a hint goes out as a named event with the
+    // level, through the same tracker as the stage events.
+    HintLinks::reportHint = [](int level) {
+        Brisko::EventTracker::LogEvent("Hint", Brisko::EventParameters{{"level", std::int64_t{level}}});
+    };
 }
 
 }  // namespace trailtown

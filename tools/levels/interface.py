@@ -36,6 +36,17 @@ def undo_control():
     return o
 
 
+def hint_control():
+    # The cog's mirror on the left, above the board: clear of the lives, the undo control and every
+    # level's start markers and parkings. The badge says when the next hint costs a video.
+    badge = sprite_image("VideoBadge", at((1, 0), (8, -8), (34, 34), (1, 0)), "ui/video-badge.png", oid="hintBadge")
+    o = image("HintButton", at((0, 1), (24, -116), (72, 72), (0, 1)), "#1E263366", 36,
+              [sprite_image("Bulb", at((0.5, 0.5), (0, 0), (56, 56)), "ui/bulb.png"), badge], oid="hintBtn")
+    o["components"] += [{"type": "Button", "pressedColor": "#C8C8C8"},
+                        {"type": "HintButton", "videoBadge": ref("hintBadge")}]
+    return o
+
+
 STAR_FRAMES = ["ui/star-%d.png" % i for i in range(4)]
 
 
@@ -141,7 +152,8 @@ def hud():
                              40)]),
                    lives_counter(),
                    settings_cog(),
-                   undo_control()])
+                   undo_control(),
+                   hint_control()])
 
 
 def lives_counter():

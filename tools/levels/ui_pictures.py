@@ -1,5 +1,5 @@
 """Interface pictures in colour: the settings switches (sound, music, vibration; on and off), the
-settings cog, the undo arrow and the frames of the win panel's twinkling star. Pure Python, no image
+settings cog, the undo arrow, the hint's lightbulb and video badge, and the frames of the win panel's twinkling star. Pure Python, no image
 library: each picture is a stack of shapes, each shape a test of whether a point lies inside it,
 sampled 3 x 3 times a pixel for soft edges."""
 import math
@@ -14,6 +14,7 @@ GREY_DARK = (0x6B, 0x75, 0x80)
 WHITE = (255, 255, 255)
 GOLD = (0xF2, 0xC9, 0x4C)
 GOLD_DARK = (0xE0, 0xA8, 0x2E)
+ORANGE = (0xF2, 0x99, 0x4A)
 
 
 def _rgba(rgb, a=1.0):
@@ -201,6 +202,36 @@ def undo(size=96):
                                 layer(head, _rgba(WHITE))])
 
 
+def bulb(size=96):
+    """The hint's lightbulb: a glowing glass on a neck, a ridged metal base, and rays above."""
+    c = size / 2
+    gy, gr = size * 0.42, size * 0.23  # the glass
+    neck = polygon([(c - gr * 0.62, gy + gr * 0.72), (c + gr * 0.62, gy + gr * 0.72),
+                    (c + size * 0.1, size * 0.72), (c - size * 0.1, size * 0.72)])
+    layers = [layer(circle(c, gy, gr * 1.35), _rgba(GOLD, 0.28)),  # the glow
+              layer(circle(c, gy, gr), _rgba(GOLD)), layer(neck, _rgba(GOLD)),
+              layer(circle(c - gr * 0.35, gy - gr * 0.35, gr * 0.26), _rgba(WHITE, 0.85)),  # a shine
+              layer(rounded(c - size * 0.12, size * 0.71, c + size * 0.12, size * 0.87, size * 0.04),
+                    _rgba(WHITE)),
+              layer(stroke(c - size * 0.11, size * 0.775, c + size * 0.11, size * 0.775, size * 0.025),
+                    _rgba(GREY_DARK)),
+              layer(rounded(c - size * 0.05, size * 0.86, c + size * 0.05, size * 0.92, size * 0.03),
+                    _rgba(GREY))]
+    for a in (90, 35, 145, -10, 190):
+        ax, ay = math.cos(math.radians(a)), -math.sin(math.radians(a))
+        layers.append(layer(stroke(c + ax * gr * 1.55, gy + ay * gr * 1.55, c + ax * gr * 1.95, gy + ay * gr * 1.95,
+                                   size * 0.055), _rgba(WHITE)))
+    return _render(size, size, layers)
+
+
+def video_badge(size=48):
+    """The small sign of an ad-backed choice: a play triangle on an orange disc."""
+    c = size / 2
+    play = polygon([(c - size * 0.12, c - size * 0.18), (c + size * 0.2, c), (c - size * 0.12, c + size * 0.18)])
+    return _render(size, size, [layer(circle(c, c, size * 0.48), _rgba(WHITE)),
+                                layer(circle(c, c, size * 0.4), _rgba(ORANGE)), layer(play, _rgba(WHITE))])
+
+
 def star_frame(i, size=128):
     """Frame i of 4: the star breathes and a glint moves round it."""
     c = size / 2
@@ -222,6 +253,8 @@ def ui_pictures():
         out["ui/%s-off.png" % glyph] = switch(glyph, False)
     out["ui/cog.png"] = cog()
     out["ui/undo.png"] = undo()
+    out["ui/bulb.png"] = bulb()
+    out["ui/video-badge.png"] = video_badge()
     for i in range(4):
         out["ui/star-%d.png" % i] = star_frame(i)
     return out

@@ -4,6 +4,8 @@
 #include <set>
 #include <tuple>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/graphics/MeshFilter.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/cars/Car_Manager.h"

@@ -20,19 +20,7 @@ namespace trailtown {
 using engine::Color;
 
 Color RoutePreview::ColorOf(ColorType color) {
-    switch (color) {
-        case ColorType::Blue:
-            return Color::FromHex(0x2F80ED);
-        case ColorType::Red:
-            return Color::FromHex(0xEB5757);
-        case ColorType::Orange:
-            return Color::FromHex(0xF2994A);
-        case ColorType::Pink:
-            return Color::FromHex(0xE86FB5);
-        case ColorType::Green:
-            return Color::FromHex(0x27AE60);
-    }
-    return Color::White();
+    return MainColorOf(color);
 }
 
 RoutePreview* RoutePreview::Show(std::span<const engine::Ref<engine::GameObject>> cars,

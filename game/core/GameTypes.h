@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/math/Vector.h"
 #include "engine/tween/Path.h"
 
 namespace trailtown {
@@ -18,6 +19,8 @@ using PathType = engine::PathType;
 
 // The member name, as the log lines print it; an undefined value prints as its number.
 std::string ColorTypeName(ColorType color);
+// The colour's main shade as the cars' bodies and the crowds show it; white for an undefined value.
+engine::Color MainColorOf(ColorType color);
 
 // Tags that input and contact handlers compare, character for character.
 namespace tags {

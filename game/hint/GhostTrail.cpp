@@ -27,22 +27,6 @@ namespace {
 constexpr int DOT_SIDES = 10;
 constexpr int ROUND_ENDS = 8;
 
-Color MainColor(ColorType c) {
-    switch (c) {
-        case ColorType::Blue:
-            return Color::FromHex(0x2F80ED);
-        case ColorType::Red:
-            return Color::FromHex(0xEB5757);
-        case ColorType::Orange:
-            return Color::FromHex(0xF2994A);
-        case ColorType::Pink:
-            return Color::FromHex(0xE86FB5);
-        case ColorType::Green:
-            break;
-    }
-    return Color::FromHex(0x27AE60);
-}
-
 std::shared_ptr<engine::Material> GhostMaterial(Color color) {
     auto m = std::make_shared<engine::Material>();
     m->color = color;
@@ -63,14 +47,14 @@ engine::MeshRenderer* AddLook(engine::GameObject* go, std::shared_ptr<engine::Me
 }  // namespace
 
 Color GhostTrail::RibbonColor(ColorType color) {
-    Color c = MainColor(color);
+    Color c = MainColorOf(color);
     c.a = RIBBON_ALPHA;
     return c;
 }
 
 Color GhostTrail::DotColor(ColorType color) {
     // Lighter than the crowd's colour, so the dots read on the ribbon and on the road alike.
-    Color c = MainColor(color);
+    Color c = MainColorOf(color);
     return {c.r + (1 - c.r) * 0.45f, c.g + (1 - c.g) * 0.45f, c.b + (1 - c.b) * 0.45f, 0.95f};
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs every Debian package Trail Town needs to build, test and run.
-# Idempotent and quiet when everything is already there; apt-get update only when something is missing.
+# Idempotent and quiet when everything is already there (scripts/apt-install.sh).
 set -euo pipefail
 
 PACKAGES=(
@@ -12,20 +12,4 @@ PACKAGES=(
   glslang-tools libexpat1-dev
 )
 
-missing=()
-for p in "${PACKAGES[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
-  fi
-done
-
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
-fi
-
-echo "setup: installing ${missing[*]}"
-SUDO=""
-if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq </dev/null
-$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
+exec bash "$(dirname "$0")/apt-install.sh" "setup" "${PACKAGES[@]}"

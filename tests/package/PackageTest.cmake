@@ -1,4 +1,5 @@
-# One step of the package test (cmake -P, STEP=install|headers|cmake_consumer|pkgconfig_consumer).
+# One step of the package test (cmake -P, STEP=install|headers|cmake_consumer|pkgconfig_consumer|
+# example_minimal).
 # install: the sdk component alone into WORK_DIR/sdk-only, sdk and standins into WORK_DIR/prefix; the
 # other steps use those prefixes and never the source tree.
 set(_sdkOnly ${WORK_DIR}/sdk-only)
@@ -38,7 +39,8 @@ if(STEP STREQUAL "install")
   install_into(${_sdkOnly} sdk)
   install_into(${_prefix} sdk standins)
 
-  installed(standIns ${_sdkOnly} "*standin*" "*xmlfile*" "*eventlog*" "*Standins*" "*standins*")
+  installed(standIns ${_sdkOnly} "*")
+  list(FILTER standIns INCLUDE REGEX "(standin|xmlfile|eventlog|Standins)")
   if(standIns)
     message(FATAL_ERROR "the sdk component installs stand-ins: ${standIns}")
   endif()
@@ -123,6 +125,23 @@ elseif(STEP STREQUAL "cmake_consumer" OR STEP STREQUAL "pkgconfig_consumer")
   if(NOT run_err MATCHES "=+ Halcyra ${VERSION} =+")
     message(FATAL_ERROR "no ready banner of Halcyra ${VERSION}:\n${run_err}")
   endif()
+  message(STATUS "${run_out}")
+
+elseif(STEP STREQUAL "example_minimal")
+  set(dir ${WORK_DIR}/example_minimal)
+  file(REMOVE_RECURSE ${dir})
+  file(COPY ${EXAMPLE_DIR}/ DESTINATION ${dir}/src)
+  run(${CMAKE_COMMAND} -S ${dir}/src -B ${dir}/build -G ${GENERATOR} -DCMAKE_CXX_COMPILER=${CXX}
+      -DCMAKE_PREFIX_PATH=${_prefix})
+  run(${CMAKE_COMMAND} --build ${dir}/build)
+  run(${dir}/build/minimal ${dir}/data)
+  foreach(line "Halcyra ${VERSION} initialized" "stage 1 cleared, now stage 2" "interstitial shown and closed"
+               "rewarded ad watched, 25 coins" "stage events Try, Clear; 2 ad revenues" "done")
+    string(FIND "${run_out}" "minimal: ${line}\n" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "the minimal game did not print 'minimal: ${line}':\n${run_out}\n${run_err}")
+    endif()
+  endforeach()
   message(STATUS "${run_out}")
 
 else()

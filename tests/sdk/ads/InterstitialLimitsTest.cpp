@@ -67,6 +67,10 @@ protected:
             if (line.rfind("[HALCYRA][INFO] Interstitial ad held back: ", 0) == 0) out.push_back(line);
         return out;
     }
+    std::string LastHeldBack() const {
+        std::vector<std::string> lines = HeldBackLines();
+        return lines.empty() ? "" : lines.back();
+    }
     // A new launch on the same store file: the file is read again, the session starts over.
     void Restart() {
         PlayerPrefs::SetPath((other_.Path() / "prefs.sqlite").string());
@@ -125,7 +129,7 @@ TEST_F(Limits, PerDayCapSurvivesARestartAndEndsWithTheDay) {
 
     Restart();
     EXPECT_FALSE(ShowAndClose());
-    EXPECT_EQ(HeldBackLines().back(),
+    EXPECT_EQ(LastHeldBack(),
               "[HALCYRA][INFO] Interstitial ad held back: 2 shown today, at most 2 (interstitialMaxPerDay)");
 
     clock_->Set(NEW_YEAR + DAY - WallClock::TICKS_PER_SECOND);  // 23:59:59
@@ -197,7 +201,7 @@ TEST_F(Limits, MinCompletedLevelWaitsForTheClearedStagesAndKeepsThemAcrossRestar
     ads().interstitialMinCompletedLevel = 5;
     StartAndSettle();
     EXPECT_FALSE(ShowAndClose());
-    EXPECT_EQ(HeldBackLines().back(),
+    EXPECT_EQ(LastHeldBack(),
               "[HALCYRA][INFO] Interstitial ad held back: 0 levels completed, 5 needed "
               "(interstitialMinCompletedLevel)");
     Brisko::EventTracker::ClearStage(4);

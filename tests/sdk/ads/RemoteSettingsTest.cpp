@@ -3,6 +3,7 @@
 
 #include <ostream>
 
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <thread>
@@ -273,6 +274,30 @@ TEST_F(RemoteSettings, ABadLimitIsLoggedByNameAndTheRestOfTheAnswerIsUsed) {
                  {LogType::Warning,
                   "[HALCYRA][WARN] Ignoring the app setting "
                   "data.interstitialMinCompletedLevel: not a number; that limit is off."}});
+}
+
+// The development catalogue's example app carries every limit, its default app none.
+TEST_F(RemoteSettings, TheRepositorysExampleAppHasLimitsAndItsDefaultAppNone) {
+    appsFile_ =
+        std::filesystem::path(TRAILTOWN_CONTENT_DIR) / ".." / "tools" / "settings-server" / "apps.json";
+    StartServer();
+    Begin(Platform::Android, "com.trailtown.game.limits");
+    Finish();
+    EXPECT_EQ(ads().interstitialMaxPerSession, 3);
+    EXPECT_EQ(ads().interstitialMaxPerDay, 8);
+    EXPECT_FLOAT_EQ(ads().interstitialCooldownAfterRewardedSeconds, 60);
+    EXPECT_EQ(ads().interstitialMinCompletedLevel, 12);
+    EXPECT_EQ(ads().AOS_IS_AdUnitID, "fake-remote-aos-interstitial-0002");
+
+    completions_ = 0;
+    Begin(Platform::Android, "com.trailtown.game");
+    Finish();
+    EXPECT_EQ(ads().interstitialMaxPerSession, 0);
+    EXPECT_EQ(ads().interstitialMaxPerDay, 0);
+    EXPECT_FLOAT_EQ(ads().interstitialCooldownAfterRewardedSeconds, 0);
+    EXPECT_EQ(ads().interstitialMinCompletedLevel, 0);
+    for (const engine::LogEntry& line : SdkLines())
+        EXPECT_NE(line.type, LogType::Warning) << line.message;
 }
 
 TEST_F(RemoteSettings, AmazonAnswerChangesNothing) {

@@ -52,6 +52,13 @@ public:
     std::int32_t playOnInterstitialCount = 2;
     bool initializeAdvertyOnAwake = true;
 
+    // The publisher's interstitial limits, on top of the pacing; only the settings server sets them
+    // (InterstitialLimits.h). 0 is off, and off is the packaged value.
+    std::int32_t interstitialMaxPerSession = 0;
+    std::int32_t interstitialMaxPerDay = 0;
+    float interstitialCooldownAfterRewardedSeconds = 0;
+    std::int32_t interstitialMinCompletedLevel = 0;
+
     const std::string& interstitialAdUnitId() const { return AOS_IS_AdUnitID; }
     const std::string& rewardedAdUnitId() const { return AOS_RV_AdUnitID; }
     const std::string& bannerAdUnitId() const { return AOS_BN_AdUnitID; }

@@ -23,6 +23,15 @@ void UseBackup(Platform platform, const std::string& reason) {
     HalcyraLogger::Warn("Using backup app settings for " + PlatformName(platform) + ".");
 }
 
+// The limits are the app's, not a platform's: an answer without them switches them off, as an
+// answer without an id empties it.
+void CopyLimits(AdSettings& settings, const AppSettingsData::Data& data) {
+    settings.interstitialMaxPerSession = data.interstitialMaxPerSession;
+    settings.interstitialMaxPerDay = data.interstitialMaxPerDay;
+    settings.interstitialCooldownAfterRewardedSeconds = data.interstitialCooldownAfterRewardedSeconds;
+    settings.interstitialMinCompletedLevel = data.interstitialMinCompletedLevel;
+}
+
 void CopyAnswer(AdSettings& settings, Platform platform, const AppSettingsData::Data& data) {
     switch (platform) {
         case Platform::Android:
@@ -35,6 +44,7 @@ void CopyAnswer(AdSettings& settings, Platform platform, const AppSettingsData::
             settings.AOS_APS_BN_SlotID = data.apsBNId;
             settings.AOS_PlayOnApiKey = data.playOnKey;
             settings.AOS_AdvertyApiKey = data.advertyKey;
+            CopyLimits(settings, data);
             break;
         case Platform::iOS:
             settings.iOS_IS_AdUnitID = data.maxISAdUI;
@@ -47,6 +57,7 @@ void CopyAnswer(AdSettings& settings, Platform platform, const AppSettingsData::
             settings.iOS_PlayOnApiKey = data.playOnKey;
             settings.iOS_storeID = data.storeId;
             settings.iOS_AdvertyApiKey = data.advertyKey;
+            CopyLimits(settings, data);
             break;
         case Platform::Amazon:
             break;

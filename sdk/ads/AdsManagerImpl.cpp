@@ -10,6 +10,7 @@
 #include "sdk/ads/AdUnits.h"
 #include "sdk/ads/AdsManager.h"
 #include "sdk/ads/DevicePlatform.h"
+#include "sdk/ads/InterstitialLimits.h"
 #include "sdk/core/HalcyraLogger.h"
 #include "sdk/core/MainThreadDispatcher.h"
 #include "sdk/core/VendorSdks.h"
@@ -163,6 +164,7 @@ void AdsManagerImpl::Reset() {
     AdsManager::InitializeAdvertyDeletage = nullptr;
     AdsManager::InitializeAPSDelegate = nullptr;
     FetchOverride() = nullptr;
+    InterstitialLimits::ResetSession();
 }
 
 }  // namespace Brisko

@@ -39,7 +39,7 @@ public:
     // Empty: the publisher's settings server through AdSettings::GetAppSettings.
     static void SetAppSettingsFetch(AppSettingsFetch fetch);
     // A new launch (tests): nothing requested, all types active, no ad objects, no hooks, no fetch
-    // replacement.
+    // replacement, a new session for the interstitial limits.
     static void Reset();
 };
 

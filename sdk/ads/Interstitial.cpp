@@ -7,6 +7,7 @@
 #include "sdk/ads/AdUnits.h"
 #include "sdk/ads/AdsManager.h"
 #include "sdk/ads/DecimalText.h"
+#include "sdk/ads/InterstitialLimits.h"
 #include "sdk/ads/NotificationBinding.h"
 #include "sdk/core/HalcyraLogger.h"
 
@@ -72,6 +73,13 @@ bool Interstitial::Show() {
     float now = engine::Time::RealtimeSinceStartup();
     float next = _lastInterstitialTimestamp + _interval();
     if (now >= next) {
+        if (auto ads = CurrentAdSettings()) {
+            std::string refusal = InterstitialLimits::Refusal(*ads);
+            if (!refusal.empty()) {
+                HalcyraLogger::Info(refusal);
+                return false;
+            }
+        }
         OnBeforeShow.Invoke();
         HalcyraLogger::Info("Show Interstitial");
         _mediation->ShowInterstitial(_adUnitID());
@@ -121,6 +129,8 @@ void Interstitial::OnAdDisplayFailedEvent(const std::string&, const ErrorInfo&, 
 }
 
 void Interstitial::OnAdHiddenEvent(const std::string&, const AdInfo&) {
+    // Counted before the game hears of the close, as it may ask for the next one at once.
+    if (auto ads = CurrentAdSettings()) InterstitialLimits::CountClosedInterstitial(*ads);
     OnAfterShow.Invoke();
     LoadInterstitialAd();
 }

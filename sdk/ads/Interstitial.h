@@ -1,5 +1,6 @@
 // The interstitial: one ad unit kept loaded, shown no sooner than `interstitialInterval` seconds of
-// real time after the last full-screen ad closed (and never during the first interval after start).
+// real time after the last full-screen ad closed (and never during the first interval after start), and
+// only within the publisher's limits (InterstitialLimits.h).
 #pragma once
 
 #include <memory>

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "sdk/ads/AdUnits.h"
+#include "sdk/ads/InterstitialLimits.h"
 #include "sdk/ads/NotificationBinding.h"
 #include "sdk/core/HalcyraLogger.h"
 
@@ -93,6 +94,7 @@ void Rewarded::OnAdDisplayFailedEvent(const std::string&, const ErrorInfo&, cons
 void Rewarded::OnAdDisplayedEvent(const std::string&, const AdInfo&) {}
 
 void Rewarded::OnAdHiddenEvent(const std::string&, const AdInfo&) {
+    InterstitialLimits::NoteRewardedClosed();
     OnAfterShow.Invoke();
     LoadRewardedAd();
 }

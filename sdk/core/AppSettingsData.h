@@ -1,6 +1,7 @@
-// The settings server's answer: {"data": {ten text members}}.
+// The settings server's answer: {"data": {ten text members, and the optional interstitial limits}}.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,12 @@ struct AppSettingsData {
         std::string playOnKey;
         std::string storeId;
         std::string advertyKey;
+        // The publisher's interstitial limits, on top of the pacing. 0 is off: the member is absent,
+        // null, zero, negative or not a usable number (which the decoder logs).
+        std::int32_t interstitialMaxPerSession = 0;
+        std::int32_t interstitialMaxPerDay = 0;
+        float interstitialCooldownAfterRewardedSeconds = 0;
+        std::int32_t interstitialMinCompletedLevel = 0;
 
         bool operator==(const Data&) const = default;
     };

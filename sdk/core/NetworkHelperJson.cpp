@@ -1,8 +1,14 @@
 // Kept apart from NetworkHelper.cpp so the JSON headers are compiled in one file only.
 #include <nlohmann/json.hpp>
 
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <utility>
 
+#include "sdk/core/HalcyraLogger.h"
 #include "sdk/core/NetworkHelper.h"
 
 namespace Brisko {
@@ -25,6 +31,44 @@ bool ReadText(const nlohmann::json& object, const char* name, std::string& out, 
     }
     out = it->get<std::string>();
     return true;
+}
+
+// A limit's number, from a JSON number or from text that holds one (the record's other members are
+// text, so a server may well send these as text too). Empty with `problem` set when it is neither.
+std::optional<double> LimitNumber(const nlohmann::json& value, const char*& problem) {
+    if (value.is_number()) return value.get<double>();
+    if (value.is_string()) {
+        const std::string& text = value.get_ref<const std::string&>();
+        double number = 0;
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
+        if (ec == std::errc() && end == text.data() + text.size() && !text.empty()) return number;
+    }
+    problem = "not a number";
+    return std::nullopt;
+}
+
+// Absent, null, zero and negative switch the limit off. Anything else that is not a usable number is
+// logged with the member's name and switches it off too: one bad member must not cost the ad ids.
+template <class T>
+T ReadLimit(const nlohmann::json& object, const char* name, bool whole) {
+    auto it = object.find(name);
+    if (it == object.end() || it->is_null()) return 0;
+    const char* problem = nullptr;
+    std::optional<double> number = LimitNumber(*it, problem);
+    if (number && !std::isfinite(*number)) {
+        problem = "not a finite number";
+    } else if (number && *number <= 0) {
+        return 0;
+    } else if (number && whole && *number != std::floor(*number)) {
+        problem = "not a whole number";
+    } else if (number && *number > static_cast<double>(std::numeric_limits<std::int32_t>::max())) {
+        problem = "too large";
+    } else if (number) {
+        return static_cast<T>(*number);
+    }
+    HalcyraLogger::Warn(std::string("Ignoring the app setting data.") + name + ": " + problem +
+                        "; that limit is off.");
+    return 0;
 }
 
 }  // namespace
@@ -65,6 +109,12 @@ bool NetworkHelper::DeserializeJsonContent(std::string_view content, AppSettings
         };
         for (const auto& [name, target] : members)
             if (!ReadText(*data, name, *target, error)) return false;
+        fields.interstitialMaxPerSession = ReadLimit<std::int32_t>(*data, "interstitialMaxPerSession", true);
+        fields.interstitialMaxPerDay = ReadLimit<std::int32_t>(*data, "interstitialMaxPerDay", true);
+        fields.interstitialCooldownAfterRewardedSeconds =
+            ReadLimit<float>(*data, "interstitialCooldownAfterRewardedSeconds", false);
+        fields.interstitialMinCompletedLevel =
+            ReadLimit<std::int32_t>(*data, "interstitialMinCompletedLevel", true);
         decoded.data = std::move(fields);
     }
     result = std::move(decoded);

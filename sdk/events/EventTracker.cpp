@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "sdk/ads/InterstitialLimits.h"
 #include "sdk/core/HalcyraLogger.h"
 #include "sdk/events/SingularEventTracker.h"
 
@@ -31,6 +32,8 @@ void EventTracker::TryStage(int stageNum, std::string_view stageName) {
 }
 
 void EventTracker::ClearStage(int stageNum, std::string_view stageName) {
+    // The one report of the player's progress the SDK gets: the interstitial limits count on it.
+    InterstitialLimits::NoteStageCleared(stageNum);
     ForEachTracker([&](IEventTracker& t) { t.ClearStage(stageNum, stageName); });
 }
 

@@ -11,7 +11,7 @@ namespace settings_server {
 
 class AppCatalog {
 public:
-    // The largest catalogue read; the repository's is under 1 KB.
+    // The largest catalogue read; the repository's is under 2 KB.
     static constexpr std::size_t MAX_FILE_BYTES = 1024 * 1024;
 
     // Returns false with `error` naming the file and the entry for a missing or malformed file.

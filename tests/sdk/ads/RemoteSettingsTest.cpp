@@ -3,6 +3,7 @@
 
 #include <ostream>
 
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <thread>
@@ -33,6 +34,9 @@ constexpr const char* APPS = R"({"apps": [
     "maxISAdUI": "srv-is", "maxRVAdUI": "srv-rv", "apsAppId": "srv-aps-app",
     "apsISId": "srv-aps-is", "apsRVId": "srv-aps-rv", "apsBNId": "srv-aps-bn", "playOnKey": "srv-playon",
     "storeId": "srv-store", "advertyKey": "srv-adverty"}},
+  {"platform": "android", "bundleId": "com.trailtown.limits", "data": {
+    "maxISAdUI": "srv-is", "interstitialMaxPerSession": 4, "interstitialMaxPerDay": "10",
+    "interstitialCooldownAfterRewardedSeconds": 45.5, "interstitialMinCompletedLevel": "level three"}},
   {"platform": "amazon", "bundleId": "com.trailtown.game", "data": {
     "maxISAdUI": "amz-is", "maxRVAdUI": "amz-rv", "maxBNAdUI": "amz-bn", "storeId": "amz-store"}},
   {"platform": "ios", "bundleId": "com.trailtown.game", "data": {
@@ -218,6 +222,82 @@ TEST_F(RemoteSettings, MissingMemberEmptiesItsField) {
     EXPECT_EQ(ads().AOS_BN_AdUnitID, "");
     EXPECT_FALSE(ads().hasBanner());
     EXPECT_EQ(ads().AOS_IS_AdUnitID, "srv-is");
+}
+
+struct LimitsCase {
+    const char* name;
+    Platform platform;
+    const char* bundleId;
+    std::int32_t perSession, perDay;
+    float cooldown;
+    std::int32_t minLevel;
+};
+
+void PrintTo(const LimitsCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class RemoteLimits : public RemoteSettings, public ::testing::WithParamInterface<LimitsCase> {};
+
+// Packaged limits are replaced by the answer's, an answer without them switches them off, and a bad
+// one is off alone; Amazon keeps what it had, as for the ids.
+TEST_P(RemoteLimits, AreCopiedLikeTheIds) {
+    const LimitsCase& c = GetParam();
+    ads().interstitialMaxPerSession = 1;
+    ads().interstitialMaxPerDay = 2;
+    ads().interstitialCooldownAfterRewardedSeconds = 3;
+    ads().interstitialMinCompletedLevel = 4;
+    StartServer();
+    Begin(c.platform, c.bundleId);
+    Finish();
+    EXPECT_EQ(ads().interstitialMaxPerSession, c.perSession);
+    EXPECT_EQ(ads().interstitialMaxPerDay, c.perDay);
+    EXPECT_FLOAT_EQ(ads().interstitialCooldownAfterRewardedSeconds, c.cooldown);
+    EXPECT_EQ(ads().interstitialMinCompletedLevel, c.minLevel);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RemoteLimits,
+    ::testing::Values(LimitsCase{"AppWithLimits", Platform::Android, "com.trailtown.limits", 4, 10, 45.5f, 0},
+                      LimitsCase{"AppWithout", Platform::Android, "com.trailtown.game", 0, 0, 0, 0},
+                      LimitsCase{"IosWithout", Platform::iOS, "com.trailtown.game", 0, 0, 0, 0},
+                      LimitsCase{"Amazon", Platform::Amazon, "com.trailtown.game", 1, 2, 3, 4}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RemoteSettings, ABadLimitIsLoggedByNameAndTheRestOfTheAnswerIsUsed) {
+    StartServer();
+    Begin(Platform::Android, "com.trailtown.limits");
+    Finish();
+    EXPECT_EQ(ads().AOS_IS_AdUnitID, "srv-is");
+    ExpectLines(SdkLines(),
+                {{LogType::Log, "[HALCYRA][DEBUG] App settings for Android downloaded successfully."},
+                 {LogType::Warning,
+                  "[HALCYRA][WARN] Ignoring the app setting "
+                  "data.interstitialMinCompletedLevel: not a number; that limit is off."}});
+}
+
+// The development catalogue's example app carries every limit, its default app none.
+TEST_F(RemoteSettings, TheRepositorysExampleAppHasLimitsAndItsDefaultAppNone) {
+    appsFile_ =
+        std::filesystem::path(TRAILTOWN_CONTENT_DIR) / ".." / "tools" / "settings-server" / "apps.json";
+    StartServer();
+    Begin(Platform::Android, "com.trailtown.game.limits");
+    Finish();
+    EXPECT_EQ(ads().interstitialMaxPerSession, 3);
+    EXPECT_EQ(ads().interstitialMaxPerDay, 8);
+    EXPECT_FLOAT_EQ(ads().interstitialCooldownAfterRewardedSeconds, 60);
+    EXPECT_EQ(ads().interstitialMinCompletedLevel, 12);
+    EXPECT_EQ(ads().AOS_IS_AdUnitID, "fake-remote-aos-interstitial-0002");
+
+    completions_ = 0;
+    Begin(Platform::Android, "com.trailtown.game");
+    Finish();
+    EXPECT_EQ(ads().interstitialMaxPerSession, 0);
+    EXPECT_EQ(ads().interstitialMaxPerDay, 0);
+    EXPECT_FLOAT_EQ(ads().interstitialCooldownAfterRewardedSeconds, 0);
+    EXPECT_EQ(ads().interstitialMinCompletedLevel, 0);
+    for (const engine::LogEntry& line : SdkLines())
+        EXPECT_NE(line.type, LogType::Warning) << line.message;
 }
 
 TEST_F(RemoteSettings, AmazonAnswerChangesNothing) {

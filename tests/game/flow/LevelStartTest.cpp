@@ -46,7 +46,7 @@ TEST_F(LevelStartTest, EmptyStoreStartsTheFirstLevelAndShowsHintZeroAfterOneAndA
 // Each range of the environment table turns one kerb on and another off; a kerb the scene itself
 // starts with would stay on under the level's own (two frames fighting for the same pixels).
 TEST_F(LevelStartTest, EveryLevelShowsExactlyOneKerbAndOneMeadow) {
-    for (int index : {0, 9, 10, 19, 20, 29, 30, 35, 36, 39}) {
+    for (int index : {0, 9, 10, 19, 20, 29, 30, 35, 36, 39, 40, 136, 999}) {
         PlayerPrefs::SetInt("LevelIndex", index);
         LoadGamePlay();
         Idle();
@@ -60,7 +60,7 @@ TEST_F(LevelStartTest, EveryLevelShowsExactlyOneKerbAndOneMeadow) {
 }
 
 TEST_F(LevelStartTest, OutOfRangeIndexLogsAnErrorAndSpawnsNothing) {
-    PlayerPrefs::SetInt("LevelIndex", 40);  // one past the last level
+    PlayerPrefs::SetInt("LevelIndex", 1000);  // one past the last level
     LoadGamePlay();
     Idle();
     auto errors = log.Messages(engine::LogType::Error);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "game/levelgen/Random.h"
+#include "game/levelgen/Rejected.h"
 
 namespace trailtown::levelgen {
 
@@ -47,11 +48,12 @@ Shape ShapeOf(int number, Random& rng) {
         s.crowds = 3;
     else
         s.crowds = rng.Below(3) == 0 ? 3 : 4;
-    s.bars = 1 + (d >= 10 ? 1 : 0) + (d >= 150 && rng.Below(2) == 0 ? 1 : 0);
+    // Two cross roads at least: over a single one two crowds that change sides must meet.
+    s.bars = 2 + (d >= 150 && rng.Below(2) == 0 ? 1 : 0);
     s.cuts = d < 60 ? 0 : d < 250 ? rng.Between(0, 1) : rng.Between(1, 2);
     if (number % 5 == 0) {
         s.crowds = std::max(2, s.crowds - 1);
-        s.bars = 1;
+        s.bars = 2;
         s.cuts = 0;
     }
     return s;
@@ -214,7 +216,7 @@ GenLevel Generate(int levelNumber) {
     GenLevel level;
     for (int attempt = 0; attempt < MAX_ATTEMPTS; ++attempt) {
         level = Draft(number, attempt);
-        if (!level.crowds.empty()) return level;
+        if (!level.crowds.empty() && !Rejected(number, attempt)) return level;
     }
     return level;
 }

@@ -362,6 +362,64 @@ Json Parking(const std::string& c, double x, double z, const std::string& name, 
     return o;
 }
 
+// --- bombs (tools/levels/obstacles.py) ---
+
+Json Particles(const std::string& color, Json fields) {
+    Json p = {{"type", "ParticleSystem"}, {"startColor", color}};
+    for (auto& [key, value] : fields.items())
+        p[key] = value;
+    return p;
+}
+
+Json BlastEffect(const std::string& name, const std::string& id, double x, double z) {
+    Json o = Obj(name);
+    o["position"] = Vec(x, 0.35, z);
+    o["components"] = Json::array({Particles("#FFB347", {{"playOnAwake", false},
+                                                         {"burstCount", 90},
+                                                         {"startLifetime", 1.0},
+                                                         {"startSpeed", 6.5},
+                                                         {"startSize", 0.38},
+                                                         {"spread", 180},
+                                                         {"gravity", 3},
+                                                         {"endColor", Json::array({0.3, 0.28, 0.28, 0})}})});
+    o["id"] = id;
+    return o;
+}
+
+Json BombObject(const std::string& name, double x, double z, const std::string& blast) {
+    Json o = Obj(name);
+    o["tag"] = "Bomb";
+    o["position"] = Vec(x, 0, z);
+    o["components"] = Json::array({{{"type", "BoxCollider"},
+                                    {"isTrigger", true},
+                                    {"center", Vec(0, 0.3, 0)},
+                                    {"size", Vec(1.4, 0.6, 1.4)}},
+                                   {{"type", "Obstacle_Manager"}, {"Explosion", Ref(blast)}}});
+    Json spark = Obj("Spark");
+    spark["position"] = Vec(0.15, 1.0, 0);
+    spark["components"] = Json::array({Particles("#FFD166", {{"looping", true},
+                                                             {"burstCount", 0},
+                                                             {"emissionRate", 14},
+                                                             {"startLifetime", 0.35},
+                                                             {"startSpeed", 0.9},
+                                                             {"startSize", 0.1},
+                                                             {"spread", 60},
+                                                             {"gravity", 1},
+                                                             {"endColor", Json::array({1, 0.4, 0.1, 0})}})});
+    o["children"] = Json::array(
+        {Glow("Glow", "WarningRing", Vec(0, 0.02, 0), 2.2),
+         MakeVisual(
+             {"Ring", "Disc", "SignRed", Vec(0, 0.022, 0), Vec(1.45, 1, 1.45), {}, false, DISC_SEGMENTS}),
+         MakeVisual({"Base", "Disc", "Hazard", Vec(0, 0.024, 0), Vec(1.2, 1, 1.2), {}, false, DISC_SEGMENTS}),
+         MakeVisual({"Body", "Sphere", "BombBody", Vec(0, 0.38, 0), Vec(0.72, 0.72, 0.72), {}, true, 14}),
+         MakeVisual({"Band", "Cylinder", "SignRed", Vec(0, 0.38, 0), Vec(0.74, 0.05, 0.74), {}, false, 16}),
+         MakeVisual({"Neck", "Cylinder", "Steel", Vec(0, 0.76, 0), Vec(0.18, 0.06, 0.18), {}, false, 8}),
+         MakeVisual({"Fuse", "Cylinder", "Fuse", Vec(0.08, 0.88, 0), Vec(0.04, 0.12, 0.04), Vec(0, 0, -28),
+                     false, 6}),
+         spark});
+    return o;
+}
+
 // --- the cars (tools/levels/cars.py, level_cars.py, camera.py) ---
 
 struct Car {
@@ -555,6 +613,15 @@ std::string BoardTemplateJson(const GenLevel& level, int levelIndex) {
     Json crowdParent = Obj("Crowds");
     crowdParent["id"] = p + "crowds";
     children.push_back(crowdParent);
+    int bombs = 0;
+    for (int r = 0; r < ROWS; ++r)
+        for (int c = 0; c < COLUMNS; ++c)
+            if (level.grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] == '*') {
+                auto [x, z] = CellCenter(c, r);
+                const std::string num = std::to_string(bombs++);
+                children.push_back(BlastEffect("BombBlast" + num, p + "blast" + num, x, z));
+                children.push_back(BombObject("Bomb" + num, x, z, p + "blast" + num));
+            }
     Json decor = Obj("Decor");
     decor["children"] = Decorations(levelIndex, roads);
     children.push_back(decor);

@@ -33,6 +33,7 @@ struct Shape {
     int crowds = 2;
     int bars = 1;
     int cuts = 0;
+    int bombs = 0;
 };
 
 // The curve: more crowds, cross roads and cut lanes as the number grows, and every fifth level a
@@ -51,10 +52,12 @@ Shape ShapeOf(int number, Random& rng) {
     // Two cross roads at least: over a single one two crowds that change sides must meet.
     s.bars = 2 + (d >= 150 && rng.Below(2) == 0 ? 1 : 0);
     s.cuts = d < 60 ? 0 : d < 250 ? rng.Between(0, 1) : rng.Between(1, 2);
+    s.bombs = d < 160 ? 0 : d < 400 ? rng.Between(0, 1) : rng.Between(1, 2);
     if (number % 5 == 0) {
         s.crowds = std::max(2, s.crowds - 1);
         s.bars = 2;
         s.cuts = 0;
+        s.bombs = 0;
     }
     return s;
 }
@@ -109,7 +112,7 @@ GenLevel Draft(int number, int attempt) {
     Random rng(SeedOf(number, attempt));
     Shape shape = ShapeOf(number, rng);
     // Without cuts the first cross road joins every lane: the later drafts cannot fail.
-    if (attempt >= MAX_ATTEMPTS / 2) shape.cuts = 0;
+    if (attempt >= MAX_ATTEMPTS / 2) shape.cuts = shape.bombs = 0;
     const auto& sets = LaneSets(shape.crowds);
     const std::vector<int>& lanes = sets[static_cast<std::size_t>(rng.Below(static_cast<int>(sets.size())))];
     const int k = static_cast<int>(lanes.size());
@@ -125,6 +128,7 @@ GenLevel Draft(int number, int attempt) {
 
     // Cross roads two rows deep, four rows apart at least; the first joins every lane.
     std::vector<int> bars;
+    std::vector<std::pair<int, int>> spans;  // lanes each cross road joins
     for (int tries = 0; static_cast<int>(bars.size()) < shape.bars && tries < 40; ++tries) {
         int r = rng.Between(BAR_FIRST, BAR_LAST);
         if (std::any_of(bars.begin(), bars.end(), [r](int b) { return std::abs(b - r) < 4; })) continue;
@@ -136,6 +140,7 @@ GenLevel Draft(int number, int attempt) {
             from = rng.Below(k - 1);
             to = rng.Between(from + 1, k - 1);
         }
+        spans.push_back({from, to});
         for (int r = bars[i]; r <= bars[i] + 1; ++r)
             for (int c = lanes[static_cast<std::size_t>(from)]; c <= lanes[static_cast<std::size_t>(to)] + 1;
                  ++c)
@@ -150,6 +155,17 @@ GenLevel Draft(int number, int attempt) {
             bars[static_cast<std::size_t>(gap)] + 2 +
             rng.Below(bars[static_cast<std::size_t>(gap) + 1] - bars[static_cast<std::size_t>(gap)] - 2);
         Mark(level.grid, row, lanes[static_cast<std::size_t>(rng.Below(k))], '.');
+    }
+
+    // A bomb on a cross road between two lanes closes it there: the crowds must go round it.
+    for (int i = 0; i < shape.bombs && !bars.empty(); ++i) {
+        const int bar = rng.Below(static_cast<int>(bars.size()));
+        const auto [from, to] = spans[static_cast<std::size_t>(bar)];
+        const int left = rng.Between(from, to - 1);
+        const int col = rng.Between(lanes[static_cast<std::size_t>(left)] + 2,
+                                    lanes[static_cast<std::size_t>(left) + 1] - 1);
+        level.grid[static_cast<std::size_t>(bars[static_cast<std::size_t>(bar)] + rng.Below(2))]
+                  [static_cast<std::size_t>(col)] = '*';
     }
 
     // Every crowd parks in another lane than it starts in, or it would only walk straight up.
@@ -196,6 +212,14 @@ bool IsGenerated(int levelNumber) {
 
 bool Reachable(const GenLevel& level) {
     if (static_cast<int>(level.grid.size()) != ROWS) return false;
+    // A bomb's trigger reaches past its cell: the cells above and below it are no way through either.
+    std::vector<std::string> open = level.grid;
+    for (int r = 0; r < ROWS; ++r)
+        for (int c = 0; c < COLUMNS; ++c)
+            if (level.grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] == '*')
+                for (int dr = -1; dr <= 1; ++dr)
+                    if (r + dr >= 0 && r + dr < ROWS)
+                        open[static_cast<std::size_t>(r + dr)][static_cast<std::size_t>(c)] = '.';
     for (const GenCrowd& crowd : level.crowds) {
         const int index = crowd.letter - 'A';
         int r = 0, c = 0, pr = 0, pc = 0, kr = 0, kc = 0;
@@ -203,9 +227,9 @@ bool Reachable(const GenLevel& level) {
             !Find(level.grid, static_cast<char>('a' + index), pr, pc) ||
             !Find(level.grid, static_cast<char>('1' + index), kr, kc))
             return false;
-        const auto fromStart = Flood(level.grid, r, c);
+        const auto fromStart = Flood(open, r, c);
         if (!fromStart[static_cast<std::size_t>(pr)][static_cast<std::size_t>(pc)]) return false;
-        const auto fromPaint = Flood(level.grid, pr, pc);
+        const auto fromPaint = Flood(open, pr, pc);
         if (!fromPaint[static_cast<std::size_t>(kr)][static_cast<std::size_t>(kc)]) return false;
     }
     return true;
@@ -223,7 +247,8 @@ GenLevel Generate(int levelNumber) {
 
 std::string LevelText(const GenLevel& level) {
     std::string out = "# Generated level " + std::to_string(level.number) + " (generator " +
-                      std::to_string(GENERATOR_VERSION) + "); tools/levelgen wrote it\n";
+                      std::to_string(GENERATOR_VERSION) + ", draft " + std::to_string(level.attempt) +
+                      "); tools/levelgen wrote it\n";
     out += "name " + level.name + "\nboard\n";
     for (const std::string& row : level.grid) {
         for (std::size_t c = 0; c < row.size(); ++c) {

@@ -34,7 +34,8 @@ GenLevel Generate(int levelNumber);
 // The level as a .level file that the level pipeline reads and a designer can edit.
 std::string LevelText(const GenLevel& level);
 
-// Every crowd reaches its paint point from its start and its parking from there, over road.
+// Every crowd reaches its paint point from its start and its parking from there, over road and round
+// the bombs.
 bool Reachable(const GenLevel& level);
 
 }  // namespace trailtown::levelgen

@@ -72,6 +72,15 @@ def main():
             t = ms(scene[key])
             rows.append(row(label, f"{t:.2f} ms", f"{t / FRAME_MS:.2f} frame", "≤ 0.5 frame", t / FRAME_MS <= 0.5))
 
+    gen, _ = load(folder, "levelgen_bench")
+    built, hand = gen.get("BM_GeneratedBoard"), gen.get("BM_HandMadeBoardBaseline")
+    every = next((v for k, v in gen.items() if k.startswith("BM_EveryGeneratedLevel")), None)
+    if built and hand:
+        worst = f"; slowest of 41-1000 {every['worstMs']:.2f} ms (level {every['worstLevel']:g})" if every else ""
+        rows.append(row("Generated level board, made at spawn", f"{ms(built):.2f} ms (hand-made board read "
+                        f"{ms(hand):.2f} ms{worst})", f"{ms(built) / ms(hand):.2f}", "≤ 30 ms a level",
+                        ms(built) <= 30 and (not every or every["worstMs"] <= 30)))
+
     start, _ = load(folder, "start_bench")
     base = next((v for k, v in start.items() if k.startswith("BM_StartSdlBaseline")), None)
     linked = next((v for k, v in start.items() if k.startswith("BM_StartLinkedBaseline")), None)

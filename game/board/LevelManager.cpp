@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "game/board/LevelBoard.h"
 #include "game/cars/Car_Manager.h"
 #include "game/cars/Car_pathManager.h"
 #include "game/cars/RoutePreview.h"
@@ -30,6 +31,11 @@ void LevelManager::Start() {
 }
 
 void LevelManager::SpawnLevel(int levelID) {
+    // A generated level's board is made now, when its number is known.
+    LevelBoard* generated = LevelBoard::GeneratedSlot();
+    if (generated && generated->gameObject->ActiveInHierarchy() && levelID >= 0 &&
+        levelID < static_cast<int>(_crowdManager.size()) && _crowdManager[levelID].CROWD_POSITION.empty())
+        generated->BuildGenerated(levelID);
     Spawn_Crowd(levelID);
     Spawn_Car(levelID);
 }

@@ -10,8 +10,9 @@ inline constexpr int WRAP_LEVEL_INDEX = 21;
 // The level index after storedIndex; what a win or skip stores.
 int NextLevelIndex(int storedIndex, int levelCount);
 
-// Which environment and road entries a level index switches on and off; none from index 40 on
-// (and for negative indices), where the scene's own choice stands.
+// Which environment and road entries a level index switches on and off; from index 40 on (the
+// generated levels) the four looks take turns by tens; none for negative indices, where the scene's
+// own choice stands.
 struct EnvironmentRoad {
     int environmentOn, environmentOff;
     int roadOn, roadOff;

@@ -18,6 +18,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/RegisterGameTypes.h"
 #include "game/ads/AdsGlue.h"
+#include "game/board/LevelBoard.h"
 #include "game/cars/RoutePreview.h"
 #include "game/flow/GameController.h"
 
@@ -186,14 +187,20 @@ CheckResult CheckLevels(const CheckOptions& options,
         GameController* game = scene.Load(&error) ? GameController::instance.Get() : nullptr;
         if (!error.empty()) out.error = error;
         if (!game && out.error.empty()) out.error = "the scene has no GameController";
-        // Each board once, at the first slot of the level list that shows it.
+        // Each board once, at the first slot of the level list that shows it; the generated levels'
+        // object shows another board at every slot.
         std::vector<std::pair<engine::GameObject*, std::vector<int>>> boards;
+        auto generated = [](engine::GameObject* board) {
+            auto* levelBoard = board ? board->GetComponent<LevelBoard>() : nullptr;
+            return levelBoard && levelBoard->generated;
+        };
         if (game)
             for (std::size_t i = 0; i < game->levelList.size(); ++i) {
                 engine::GameObject* board = game->levelList[i].Get();
                 int slot = static_cast<int>(i);
-                auto it = std::find_if(boards.begin(), boards.end(),
-                                       [&](const auto& b) { return b.first == board; });
+                auto it = generated(board) ? boards.end()
+                                           : std::find_if(boards.begin(), boards.end(),
+                                                          [&](const auto& b) { return b.first == board; });
                 if (it == boards.end())
                     boards.push_back({board, {slot}});
                 else

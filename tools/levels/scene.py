@@ -13,6 +13,9 @@ from palette import COLORS, MAIN, mix
 
 BOARD_FOLDER = "boards"  # content/templates/boards: one template a level
 LEVEL_SLOTS = 22  # the list wraps to index 21, so it must hold at least 22 entries
+# After the forty hand-made levels the list goes on with generated ones up to this level number, all
+# shown by one level object whose board the game makes from the number (game/levelgen).
+FIRST_GENERATED, LAST_GENERATED = 41, 1000
 
 
 def hint(i, position):
@@ -117,8 +120,13 @@ def scene(levels):
         {"type": "LevelBoard", "board": "%s/%s" % (BOARD_FOLDER, levels[s]["name"]), "levelIndex": i,
          "levelManager": ref("levelManager")}]) for i, s in enumerate(slots)]
     level_list = [ref("L%d_level" % i) for i in range(len(slots))]
-    crowd_layouts = [{} for _ in slots]
-    car_layouts = [{} for _ in slots]
+    if len(slots) == FIRST_GENERATED - 1:
+        objects.append(obj("Generated", id="generatedLevel", active=False, components=[
+            {"type": "LevelBoard", "board": "", "levelIndex": len(slots), "generated": True,
+             "levelManager": ref("levelManager")}]))
+        level_list += [ref("generatedLevel")] * (LAST_GENERATED - len(slots))
+    crowd_layouts = [{} for _ in level_list]
+    car_layouts = [{} for _ in level_list]
     first = levels[0]["crowds"][0]
     # The hints belong to level numbers 1, 3, 12 and 29; each points where its level says.
     def hint_at(number):

@@ -88,7 +88,9 @@ class GroundUnderTheBoard(unittest.TestCase):
         # Each level object builds its board from a template when it is played; put them in place.
         for o in cls.objects:
             for c in o.get("components", []):
-                if c["type"] == "LevelBoard":
+                # The generated levels' object has no template: its boards are the pipeline's boards of
+                # generated .level files (tests/tools/levelgen checks that).
+                if c["type"] == "LevelBoard" and not c.get("generated"):
                     with open(os.path.join(output.CONTENT, "templates", c["board"] + ".json")) as f:
                         o.setdefault("children", []).append(json.load(f))
         cam = next(o for o in cls.objects if o.get("tag") == "MainCamera")

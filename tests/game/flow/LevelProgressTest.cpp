@@ -48,7 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
         EnvironmentCase{20, EnvironmentRoad{0, 1, 1, 0}}, EnvironmentCase{29, EnvironmentRoad{0, 1, 1, 0}},
         EnvironmentCase{30, EnvironmentRoad{1, 0, 2, 3}}, EnvironmentCase{35, EnvironmentRoad{1, 0, 2, 3}},
         EnvironmentCase{36, EnvironmentRoad{1, 0, 3, 2}}, EnvironmentCase{39, EnvironmentRoad{1, 0, 3, 2}},
-        EnvironmentCase{40, std::nullopt}, EnvironmentCase{-1, std::nullopt}));
+        EnvironmentCase{40, EnvironmentRoad{0, 1, 0, 1}}, EnvironmentCase{59, EnvironmentRoad{1, 0, 2, 3}},
+        EnvironmentCase{60, EnvironmentRoad{0, 1, 1, 0}}, EnvironmentCase{79, EnvironmentRoad{1, 0, 3, 2}},
+        EnvironmentCase{999, EnvironmentRoad{1, 0, 3, 2}}, EnvironmentCase{-1, std::nullopt}));
 
 // The handlers store the number before reading the index back from the store.
 class ProgressHandlerTest : public GameTest {

@@ -1,5 +1,7 @@
 // Starting a level of the real GamePlay scene from what the store holds.
 #include "engine/core/GameObject.h"
+#include "game/flow/LevelProgress.h"
+#include "game/levelgen/LevelGen.h"
 #include "tests/game/support/GameTestSupport.h"
 
 using namespace gametest;
@@ -46,7 +48,7 @@ TEST_F(LevelStartTest, EmptyStoreStartsTheFirstLevelAndShowsHintZeroAfterOneAndA
 // Each range of the environment table turns one kerb on and another off; a kerb the scene itself
 // starts with would stay on under the level's own (two frames fighting for the same pixels).
 TEST_F(LevelStartTest, EveryLevelShowsExactlyOneKerbAndOneMeadow) {
-    for (int index : {0, 9, 10, 19, 20, 29, 30, 35, 36, 39}) {
+    for (int index : {0, 9, 10, 19, 20, 29, 30, 35, 36, 39, 40, 136, 999}) {
         PlayerPrefs::SetInt("LevelIndex", index);
         LoadGamePlay();
         Idle();
@@ -60,7 +62,7 @@ TEST_F(LevelStartTest, EveryLevelShowsExactlyOneKerbAndOneMeadow) {
 }
 
 TEST_F(LevelStartTest, OutOfRangeIndexLogsAnErrorAndSpawnsNothing) {
-    PlayerPrefs::SetInt("LevelIndex", 40);  // one past the last level
+    PlayerPrefs::SetInt("LevelIndex", 1000);  // one past the last level
     LoadGamePlay();
     Idle();
     auto errors = log.Messages(engine::LogType::Error);
@@ -123,3 +125,26 @@ INSTANTIATE_TEST_SUITE_P(Levels, TutorialHintTest,
                                            HintCase{29, 3}, HintCase{30, -1}));
 
 }  // namespace
+
+// Past the forty hand-made levels one level object shows every generated level, its board made from
+// the number when the level spawns; the progress rule then wraps at the last generated level.
+TEST_F(LevelStartTest, AGeneratedLevelSpawnsTheBoardOfItsNumber) {
+    PlayerPrefs::SetInt("LevelIndex", 136);
+    PlayerPrefs::SetInt("CurrentLevel", 137);
+    LoadGamePlay();
+    Idle();
+    GameController& g = Game();
+    ASSERT_EQ(g.levelList.size(), static_cast<std::size_t>(trailtown::levelgen::LAST_GENERATED));
+    EXPECT_EQ(trailtown::NextLevelIndex(trailtown::levelgen::LAST_GENERATED - 1,
+                                        static_cast<int>(g.levelList.size())),
+              trailtown::WRAP_LEVEL_INDEX);
+    const trailtown::levelgen::GenLevel level = trailtown::levelgen::Generate(137);
+    EXPECT_EQ(g.levelList[136]->name, "Gen137");
+    EXPECT_TRUE(g.levelList[136]->ActiveSelf());
+    EXPECT_EQ(trailtown::LevelManager::Instance->spawnCrowd.size(), level.crowds.size());
+    EXPECT_EQ(trailtown::LevelManager::Instance->spawnCar.size(), level.crowds.size());
+    EXPECT_TRUE(log.Messages(engine::LogType::Error).empty());
+    // The hand-made levels keep their own objects.
+    EXPECT_NE(g.levelList[39].Get(), g.levelList[40].Get());
+    EXPECT_EQ(g.levelList[40].Get(), g.levelList[999].Get());
+}

@@ -19,3 +19,10 @@ execute_process(COMMAND ${LEVELCHECK} --levels 3-1 RESULT_VARIABLE rc ERROR_VARI
 if(NOT rc EQUAL 2 OR NOT err MATCHES "--levels takes A-B with 1 <= A <= B")
   message(FATAL_ERROR "a bad range must exit 2 with a message: ${rc} ${err}")
 endif()
+
+# The generated levels share one level object, yet each is its own board to prove.
+execute_process(COMMAND ${LEVELCHECK} --levels 41-43 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err
+                TIMEOUT 120)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "\\[3/3\\] Gen43 \\(index 42\\): won")
+  message(FATAL_ERROR "levels 41-43 must be three generated boards, all won: ${rc}\n${out}\n${err}")
+endif()

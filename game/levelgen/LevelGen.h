@@ -1,0 +1,41 @@
+// Generated levels: boards on the 12 x 19 board grid, made from the level number alone, so level 137
+// is the same board on every device and every run and the download does not grow with them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace trailtown::levelgen {
+
+inline constexpr int FIRST_GENERATED = 41;  // level numbers, 1-based
+inline constexpr int LAST_GENERATED = 1000;
+// Bumped whenever a number would give another board: the boards proven winnable are this version's.
+inline constexpr int GENERATOR_VERSION = 1;
+
+inline constexpr int COLUMNS = 12;
+inline constexpr int ROWS = 19;
+
+struct GenCrowd {
+    char letter = 'A';  // its start on the board; its paint point is the small letter, its parking 1-5
+    std::string color;
+};
+
+struct GenLevel {
+    int number = 0;
+    std::string name;
+    std::vector<std::string> grid;  // ROWS rows of COLUMNS cells, the far end first, as in a .level
+    std::vector<GenCrowd> crowds;
+    int attempt = 0;  // drafts thrown away before this one
+};
+
+bool IsGenerated(int levelNumber);
+// The board of a level number from FIRST_GENERATED to LAST_GENERATED (others are clamped into it).
+GenLevel Generate(int levelNumber);
+// The level as a .level file that the level pipeline reads and a designer can edit.
+std::string LevelText(const GenLevel& level);
+
+// Every crowd reaches its paint point from its start and its parking from there, over road and round
+// the bombs.
+bool Reachable(const GenLevel& level);
+
+}  // namespace trailtown::levelgen

@@ -140,12 +140,19 @@ def pill(name, transform, children):
     return image(name, transform, "#1E263366", 32, children)
 
 
+def level_title():
+    """"Level-01" between the lives and the coins; the generated levels' longer numbers shrink to fit."""
+    title = label("LevelDisplay", "levelText", "Level-01", at((0.5, 1), (0, -34), (286, 80), (0.5, 1)), 58)
+    title["components"][0].update({"bestFit": True, "minFontSize": 36})
+    return title
+
+
 def hud():
     coin_icon = image("CoinIcon", at((0, 0.5), (6, 0), (52, 52), (0, 0.5)), "#F2C94C", 26,
                       [image("Inner", at((0.5, 0.5), (0, 0), (34, 34)), "#E0A82E", 17)])
     return obj("Hud", transform={"type": "RectTransform"}, components=[{"type": "Canvas", "sortingOrder": 1}],
                children=[
-                   label("LevelDisplay", "levelText", "Level-01", at((0.5, 1), (0, -34), (360, 80), (0.5, 1)), 58),
+                   level_title(),
                    pill("Coins", at((1, 1), (-24, -38), (190, 64), (1, 1)), [
                        coin_icon,
                        label("CoinDisplay", "coinText", "00", rect((0, 0), (1, 1), (0.5, 0.5), (30, 0), (-70, 0)),

@@ -2,13 +2,13 @@
 
 #include <SDL.h>
 #include <dlfcn.h>
-#include <epoxy/gl.h>
 
 #include <cstddef>
 #include <cstdlib>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/render/Gl_internal.h"
 #include "engine/render/GpuQueue_internal.h"
 
 namespace engine {
@@ -122,6 +122,7 @@ bool GraphicsDevice::Impl::Open() {
                    SDL_GetError() + "); running headless");
         return false;
     }
+#if !defined(__EMSCRIPTEN__)  // a browser gives WebGL 2 or no context (-sMIN_WEBGL_VERSION=2)
     if (GLES && epoxy_is_desktop_gl()) {
         Log::Error("GraphicsDevice: the driver gave desktop OpenGL for OpenGL ES; running headless");
         return false;
@@ -132,6 +133,7 @@ bool GraphicsDevice::Impl::Open() {
                    "; running headless");
         return false;
     }
+#endif
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);  // refusal is fine: the app caps the frame rate
     generation = render_internal::BeginGeneration();
     FitDrawable();

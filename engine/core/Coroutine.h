@@ -6,6 +6,8 @@
 #include <coroutine>
 #else
 #include <experimental/coroutine>
+// Every routine would warn that LLVM 15 drops the TS's names; by then <coroutine> is there.
+#pragma clang diagnostic ignored "-Wdeprecated-experimental-coroutine"
 namespace std {
 using std::experimental::coroutine_handle;
 using std::experimental::noop_coroutine;

@@ -19,11 +19,12 @@ PREFIX=$(JOBS=$JOBS bash "$ROOT/scripts/web/deps.sh")
 # emcc's JS optimiser needs Debian's acorn, which the machine's own node does not look for.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
+mkdir -p "$BUILD"
+LOG=$BUILD/configure.log
 # Configured again when the prefix moved to a new key (new library versions).
 if [ ! -f "$BUILD/build.ninja" ] || ! grep -qxF "TRAILTOWN_WEB_DEPS:PATH=$PREFIX" "$BUILD/CMakeCache.txt" 2>/dev/null; then
   emcmake cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRAILTOWN_WEB=ON \
-    "-DTRAILTOWN_WEB_DEPS:PATH=$PREFIX" >"$BUILD.configure.log" 2>&1 ||
-    { cat "$BUILD.configure.log" >&2; exit 1; }
+    "-DTRAILTOWN_WEB_DEPS:PATH=$PREFIX" >"$LOG" 2>&1 || { cat "$LOG" >&2; exit 1; }
 fi
 cmake --build "$BUILD" -j "$JOBS"
 

@@ -3,7 +3,8 @@
 // level draw, and takes a screenshot. With --play, then plays level 1 by touch from an input recording
 // of the trail (tools/trailreplay: a press on the crowd, a drag through its paint point to its parking,
 // a release, on the 720×1280 picture the phone's canvas has), waits for the level's win line and takes
-// a second screenshot. Exits non-zero on any failure.
+// a second screenshot, taps "No thanks" and waits for level 2, then reloads the page and waits for
+// level 2 again (the saved progress, back from the browser's storage). Exits non-zero on any failure.
 //
 //   node game.mjs DIR [--screenshot FILE] [--play RECORDING [--win-screenshot FILE]]
 // DIR is the site (index.html, trailtown.js, .wasm, .data). CHROMIUM overrides the browser's path.
@@ -76,6 +77,8 @@ function percentile(sorted, p) {
 // The recording's touches: "trailtown-input 1", then a frame a line: seconds, x, y (pixels of a
 // 720×1280 picture, y up), and h (held), p (pressed), r (released) or "-".
 const PICTURE = { width: 720, height: 1280 };
+// The win panel's "No thanks" button on that picture, y down (docs/screenshots/web-level1-win.png).
+const NO_THANKS = { x: 360, y: 877 };
 function readTouches(file) {
   const lines = fs.readFileSync(file, 'utf8').split('\n').filter((l) => l.length > 0);
   if (lines[0] !== 'trailtown-input 1') throw new Error(`${file} is not an input recording`);
@@ -135,11 +138,25 @@ async function main() {
     const periods = await framePeriods(page, FRAMES_MEASURED);
     await page.screenshot({ path: args.screenshot });
     let won = null;
+    let reloaded = null;
+    let next = null;
     if (args.play) {
       await playTouches(page, readTouches(args.play));
       won = await log.waitFor(/^GA_ Data String Complete :Level_1$/, 'level 1 won');
       await new Promise((resolve) => setTimeout(resolve, SETTLE_MS));
       await page.screenshot({ path: args.winScreenshot });
+      // "No thanks" moves on and saves the next level; the page's storage must hand it back after a reload.
+      const box = await (await page.$('#canvas')).boundingBox();
+      await page.touchscreen.tap(
+        box.x + (NO_THANKS.x * box.width) / PICTURE.width,
+        box.y + (NO_THANKS.y * box.height) / PICTURE.height,
+      );
+      next = await log.waitFor(/^Current level number is ::-+ 2$/, 'level 2 start after "No thanks"');
+      await new Promise((resolve) => setTimeout(resolve, SETTLE_MS));
+      log.lines = [];
+      await page.reload({ waitUntil: 'load' });
+      reloaded = await log.waitFor(/^Current level number is ::-+ \d+$/, 'a level start after the reload');
+      if (!/ 2$/.test(reloaded)) throw new Error(`after the reload: ${reloaded} (wanted level 2)`);
     }
     const aborted = log.lines.find((l) => /^(Aborted|RuntimeError|exception thrown)/.test(l));
     if (aborted) throw new Error(`the program stopped: ${aborted}`);
@@ -150,7 +167,7 @@ async function main() {
     console.log(`  ${level}`);
     console.log(`  frame period on level 1: p50 ${percentile(periods, 50).toFixed(1)} ms, p95 ${percentile(periods, 95).toFixed(1)} ms`);
     console.log(`  screenshot ${args.screenshot}`);
-    if (won) console.log(`  ${won}\n  screenshot ${args.winScreenshot}`);
+    if (won) console.log(`  ${won}\n  screenshot ${args.winScreenshot}\n  ${next}\n  after a reload: ${reloaded}`);
   } catch (err) {
     console.error(`web game test: FAILED: ${err.message}`);
     console.error('console log:\n' + log.lines.map((l) => `  ${l}`).join('\n'));

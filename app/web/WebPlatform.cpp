@@ -1,11 +1,12 @@
-// The browser's platform: the store under the page's persistent mount, tabs for links, the vibration
-// call, and no video source or HTTP client yet (videos and requests fail with their reason).
+// The browser's platform: the store under the page's persistent mount, the browser's fetch, tabs for
+// links, the vibration call, and no video source yet (videos fail with their reason).
 #include <emscripten.h>
 
 #include "app/HttpClientChoice.h"
 #include "app/PlatformChoice.h"
 #include "app/web/WebStorage.h"
 #include "platform/haptics/browser/VibrationHaptics.h"
+#include "platform/http/fetch/FetchHttpClient.h"
 #include "platform/links/browser/TabLinkOpener.h"
 
 namespace trailtown {
@@ -21,7 +22,9 @@ bool HasDisplay() {
 
 void InstallProgramVideoSource() {}
 
-void InstallHttpClient() {}
+void InstallHttpClient() {
+    platform::http::InstallClient(std::make_shared<platform::http::FetchHttpClient>());
+}
 
 std::shared_ptr<platform::links::LinkOpener> MakeSystemLinkOpener() {
     return std::make_shared<platform::links::TabLinkOpener>();

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the web site (scripts/web/build.sh) and drives it in headless Chromium as a phone: level 1
 # reached, then played by touch from the trail replay of level 1 (tools/trailreplay, from the desktop
-# build in BUILD, default build) to its win. Screenshots go to build-web/level1.png and build-web/win.png.
+# build in BUILD, default build) to its win, level 2 and a reload back on level 2; then the settings
+# fetch against the desktop's settings server, answering and failing (settings.mjs). Screenshots go to
+# build-web/level1.png and build-web/win.png.
 #
 #   scripts/web/game-test.sh            JOBS, CHROMIUM and BUILD as elsewhere
 set -euo pipefail
@@ -13,7 +15,7 @@ JOBS=${JOBS:-$(nproc)}
 
 JOBS=$JOBS bash "$ROOT/scripts/web/build.sh" "$OUT"
 [ -f "$BUILD/build.ninja" ] || cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$BUILD" -j "$JOBS" --target trailreplay
+cmake --build "$BUILD" -j "$JOBS" --target trailreplay settings-server
 "$BUILD/tools/trailreplay/trailreplay" 0 "$OUT/level1.rec"
 
 TEST_DIR=$ROOT/web/test
@@ -24,3 +26,5 @@ if ! cmp -s "$TEST_DIR/package-lock.json" "$TEST_DIR/node_modules/.package-lock.
 fi
 node "$TEST_DIR/game.mjs" "$OUT/site" --screenshot "$OUT/level1.png" --play "$OUT/level1.rec" \
   --win-screenshot "$OUT/win.png"
+node "$TEST_DIR/settings.mjs" "$OUT/site" "$BUILD/tools/settings-server/settings-server" \
+  "$ROOT/tools/settings-server/apps.json"

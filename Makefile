@@ -116,5 +116,13 @@ fuzz: fuzz-build
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i
 
+# The game for the browser: build-web/site/, and that folder served on 127.0.0.1 (PORT, default 8000).
+.PHONY: web run-web
+web:
+	@JOBS=$(JOBS) bash scripts/web/build.sh build-web
+
+run-web: web
+	@bash scripts/web/serve.sh build-web/site $(PORT)
+
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_TSAN) $(BUILD_FUZZ) $(BUILD_LINKED)

@@ -11,6 +11,7 @@
 
 #include "app/AutoPlayGlue.h"
 #include "app/HttpClientChoice.h"
+#include "app/PlatformChoice.h"
 #include "app/StandInVendors.h"
 #include "app/TypeRegistration.h"
 #include "app/WindowEvents.h"
@@ -32,12 +33,10 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/ResourceSprites.h"
 #include "engine/ui/UiRenderer.h"
-#include "engine/video/ffmpeg/FfmpegVideoSource.h"
 #include "game/ads/AdsGlue.h"
 #include "platform/adoverlay/AdOverlay.h"
 #include "platform/analytics/standin/AnalyticsRecorder.h"
-#include "platform/haptics/sdl/ControllerHaptics.h"
-#include "platform/links/desktop/SystemLinkOpener.h"
+#include "platform/haptics/HapticsDevice.h"
 #include "platform/links/standin/RecordingLinkOpener.h"
 #include "platform/mediation/standin/MediationStandIn.h"
 #include "sdk/RegisterSdk.h"
@@ -55,19 +54,6 @@ std::atomic<bool> g_interrupted{false};
 
 void OnSignal(int) {
     g_interrupted = true;
-}
-
-// Saved progress stays in the file desktop players already have; SQLite's commit is durable there, so
-// a save needs no flush.
-engine::PrefsStorage DesktopStorage() {
-    return {.folder = std::filesystem::path(engine::PrefsStore::DefaultPath()).parent_path().string(),
-            .flush = {}};
-}
-
-bool HasDisplay() {
-    const char* x = std::getenv("DISPLAY");
-    const char* w = std::getenv("WAYLAND_DISPLAY");
-    return (x && *x) || (w && *w);
 }
 
 }  // namespace
@@ -116,7 +102,7 @@ bool App::Configure() {
         std::cerr << "trailtown: no display found; running headless (use --frames or Ctrl+C to stop)\n";
         s_->headless = true;
     }
-    engine::PlayerPrefs::SetStorage(DesktopStorage());
+    engine::PlayerPrefs::SetStorage(ProgramStorage());
     if (!options_.dataDir.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(options_.dataDir, ec);
@@ -190,7 +176,7 @@ bool App::WireWorld() {
     if (s_->headless)
         platform::links::InstallOpener(std::make_shared<platform::links::RecordingLinkOpener>(dataDir));
     else
-        platform::links::InstallOpener(std::make_shared<platform::links::SystemLinkOpener>());
+        platform::links::InstallOpener(MakeSystemLinkOpener());
     world.sceneLoaded.Add([](const std::string& name) { engine::Log::Info("Scene loaded: " + name); });
     if (std::string error; !InstallProgressDriverFromEnvironment(world, &error)) {
         std::cerr << "trailtown: " << error << "\n";
@@ -208,7 +194,7 @@ bool App::WireWorld() {
 
 // Before the first scene: its cross-promotion button plays as it loads.
 void App::WireVideo() {
-    engine::InstallVideoSource(std::make_shared<engine::FfmpegVideoSource>());
+    InstallProgramVideoSource();
 }
 
 void App::WireDevices() {
@@ -236,7 +222,7 @@ void App::WireDevices() {
     };
     engine::Screen::SetSize(device.Width(), device.Height());
     // Before the audio thread starts: SDL's subsystem start-up is not safe on two threads at once.
-    s_->haptics = platform::haptics::ControllerHaptics::Open();
+    s_->haptics = OpenHapticsDevice();
     platform::haptics::InstallDevice(s_->haptics);
     s_->audio = std::make_unique<engine::AudioDevice>();
     // Headless, nothing is heard: the device waits for the first sound, so runs without one never load

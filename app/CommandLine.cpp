@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
+
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include "engine/text/NumberChars.h"
 
 #include "engine/core/Content.h"
 #include "engine/core/ThreadingMode.h"
@@ -19,7 +21,7 @@ constexpr int MAX_WINDOW = 16384;
 template <class T>
 bool ParseNumber(const std::string& s, T& out) {
     const char* end = s.data() + s.size();
-    auto [ptr, ec] = std::from_chars(s.data(), end, out);
+    auto [ptr, ec] = engine::FromChars(s.data(), end, out);
     return !s.empty() && ec == std::errc() && ptr == end;
 }
 

@@ -50,3 +50,11 @@ trailtown_headers_of(trailtown_curl_headers CURL::libcurl)
 trailtown_headers_of(trailtown_ffmpeg_headers PkgConfig::FFMPEG)
 trailtown_headers_of(trailtown_mixer_headers SDL2_mixer::SDL2_mixer)
 trailtown_headers_of(trailtown_ttf_headers SDL2_ttf::SDL2_ttf)
+
+# fast_float (Debian's libfast-float-dev, installed by scripts/web/setup.sh) when present: engine/text's
+# float conversions for libraries without them are then built here too, and tested against std's.
+find_path(TRAILTOWN_FAST_FLOAT_INCLUDE fast_float/fast_float.h)
+if(TRAILTOWN_FAST_FLOAT_INCLUDE AND NOT TARGET trailtown_fast_float)
+  add_library(trailtown_fast_float INTERFACE IMPORTED)
+  set_target_properties(trailtown_fast_float PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${TRAILTOWN_FAST_FLOAT_INCLUDE}")
+endif()

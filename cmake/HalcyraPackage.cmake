@@ -18,7 +18,7 @@ set(HALCYRA_VERSION ${CMAKE_MATCH_1})
 # Link order, users first: the order halcyra.pc lists them in.
 set(HALCYRA_SDK_LIBRARIES
     sdk_core platform_attribution platform_mediation platform_http platform_social platform_android
-    engine_camera engine_prefs engine_core engine_math)
+    engine_camera engine_prefs engine_text engine_core engine_math)
 set(HALCYRA_STANDIN_LIBRARIES
     platform_mediation_standin platform_attribution_standin platform_social_standin
     platform_android_xmlfile platform_eventlog)
@@ -26,7 +26,8 @@ set(HALCYRA_STANDIN_LIBRARIES
 # What a game includes, and every project header those include (no more).
 set(HALCYRA_SDK_HEADERS
     engine/core/Application.h engine/core/Assert.h engine/core/Component.h engine/core/Event.h
-    engine/core/Object.h engine/core/Ref.h engine/core/Routine.h engine/core/ThreadingMode.h
+    engine/core/Coroutine.h engine/core/Object.h engine/core/Ref.h engine/core/Routine.h
+    engine/core/ThreadingMode.h
     engine/core/Time.h engine/core/World.h
     engine/math/Quaternion.h engine/math/Vector.h
     engine/prefs/PlayerPrefs.h engine/prefs/PrefsStorage.h

@@ -9,7 +9,7 @@ PACKAGES=(
   nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev libgtest-dev libgmock-dev
   libbenchmark-dev fonts-dejavu-core xvfb xauth xdotool libgl1-mesa-dri libegl-dev libstb-dev
   libimgui-dev libavformat-dev libavcodec-dev libswscale-dev libavutil-dev libssl-dev xdg-utils strace
-  glslang-tools libexpat1-dev
+  glslang-tools libexpat1-dev libfast-float-dev
 )
 
 exec bash "$(dirname "$0")/apt-install.sh" "setup" "${PACKAGES[@]}"

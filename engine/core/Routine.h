@@ -9,11 +9,12 @@
 // A WaitUntil is awaited by name (see await_transform below).
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <utility>
+
+#include "engine/core/Coroutine.h"
 
 namespace engine {
 

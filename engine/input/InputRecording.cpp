@@ -1,10 +1,12 @@
 #include "engine/input/InputRecording.h"
 
 #include <charconv>
+
 #include <cmath>
 #include <fstream>
 #include <sstream>
 #include <utility>
+#include "engine/text/NumberChars.h"
 
 #include "engine/core/BoundedRead.h"
 
@@ -13,7 +15,7 @@ namespace {
 
 bool ParseFloat(const std::string& s, float& out) {
     const char* end = s.data() + s.size();
-    auto [ptr, ec] = std::from_chars(s.data(), end, out);
+    auto [ptr, ec] = ParseFloating(s.data(), end, out);
     return ec == std::errc() && ptr == end && std::isfinite(out);
 }
 
@@ -41,7 +43,7 @@ std::string InputRecording::Serialize() const {
     for (const InputFrame& f : frames) {
         // Shortest round-trip forms keep replays exact.
         auto put = [&](float v) {
-            auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);
+            auto [p, ec] = ShortestChars(buf, buf + sizeof buf, v);
             out.write(buf, p - buf);
         };
         put(f.deltaTime);

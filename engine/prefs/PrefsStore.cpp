@@ -3,12 +3,14 @@
 
 #include <cerrno>
 #include <charconv>
+
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <limits>
 #include <utility>
+#include "engine/text/NumberChars.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -276,14 +278,14 @@ std::string ColumnText(sqlite3_stmt* stmt, int col) {
 
 std::string FloatText(float f) {
     char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof(buf), f);
+    auto res = engine::ShortestChars(buf, buf + sizeof(buf), f);
     return std::string(buf, res.ptr);
 }
 
 bool ParseFloat(const std::string& text, float* out) {
     const char* begin = text.data();
     const char* end = begin + text.size();
-    auto res = std::from_chars(begin, end, *out);
+    auto res = engine::ParseFloating(begin, end, *out);
     return res.ec == std::errc() && res.ptr == end;
 }
 

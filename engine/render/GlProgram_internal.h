@@ -1,8 +1,7 @@
 // Shader programs for the backend's passes. Only backend .cpp files include this.
 #pragma once
 
-#include <epoxy/gl.h>
-
+#include "engine/render/Gl_internal.h"
 #include "engine/render/ShaderPrelude_internal.h"
 
 namespace engine::render_internal {

@@ -1,11 +1,10 @@
 // Moves meshes and textures to the GPU when they changed, reusing existing storage when it fits.
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <cstdint>
 #include <vector>
 
+#include "engine/render/Gl_internal.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Texture.h"

@@ -2,13 +2,13 @@
 
 #include <SDL.h>
 #include <dlfcn.h>
-#include <epoxy/gl.h>
 
 #include <cstddef>
 #include <cstdlib>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/render/Gl_internal.h"
 #include "engine/render/GpuQueue_internal.h"
 
 namespace engine {
@@ -34,6 +34,7 @@ namespace {
 
 // SDL unloads Mesa's software driver at shut-down, and its global allocations then read as leaks to
 // LeakSanitizer. Keeping the driver loaded for the life of the process costs nothing.
+#if !defined(__EMSCRIPTEN__)
 void PinSoftwareGlDriver() {
     static const char* const PATHS[] = {"/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so",
                                         "/usr/lib/aarch64-linux-gnu/dri/swrast_dri.so",
@@ -44,19 +45,20 @@ void PinSoftwareGlDriver() {
         pinned = dlopen(path, RTLD_NOW | RTLD_NODELETE) != nullptr;
     }
 }
+#endif
 
 // Shaders compile as the context's language (ShaderPrelude_internal.h), so the two are chosen together.
 #if TRAILTOWN_GLES
 constexpr bool GLES = true;
-constexpr int MIN_VERSION = 30;
+[[maybe_unused]] constexpr int MIN_VERSION = 30;
 constexpr const char* CONTEXT_NAME = "OpenGL ES 3.0";
 #else
 constexpr bool GLES = false;
-constexpr int MIN_VERSION = 33;
+[[maybe_unused]] constexpr int MIN_VERSION = 33;
 constexpr const char* CONTEXT_NAME = "OpenGL 3.3 core";
 #endif
 
-bool HasEnv(const char* name) {
+[[maybe_unused]] bool HasEnv(const char* name) {
     const char* v = std::getenv(name);
     return v && *v;
 }
@@ -64,10 +66,12 @@ bool HasEnv(const char* name) {
 }  // namespace
 
 bool GraphicsDevice::Impl::Open() {
+#if !defined(__EMSCRIPTEN__)  // a browser has its canvas and its own GL
     // Without a display SDL probes Wayland and X noisily before giving up; go straight to EGL offscreen.
     if (!HasEnv("SDL_VIDEODRIVER") && !HasEnv("DISPLAY") && !HasEnv("WAYLAND_DISPLAY"))
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
     PinSoftwareGlDriver();
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error(std::string("GraphicsDevice: cannot start SDL video (") + SDL_GetError() +
                    "); running headless");
@@ -122,6 +126,7 @@ bool GraphicsDevice::Impl::Open() {
                    SDL_GetError() + "); running headless");
         return false;
     }
+#if !defined(__EMSCRIPTEN__)  // a browser gives WebGL 2 or no context (-sMIN_WEBGL_VERSION=2)
     if (GLES && epoxy_is_desktop_gl()) {
         Log::Error("GraphicsDevice: the driver gave desktop OpenGL for OpenGL ES; running headless");
         return false;
@@ -132,6 +137,7 @@ bool GraphicsDevice::Impl::Open() {
                    "; running headless");
         return false;
     }
+#endif
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);  // refusal is fine: the app caps the frame rate
     generation = render_internal::BeginGeneration();
     FitDrawable();

@@ -109,10 +109,10 @@ bool OverlayPass::Init() {
     glGenBuffers(1, &vertexBuffer_);
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    const GLsizei stride = sizeof(Vertex);
-    auto attrib = [stride](GLuint index, GLint size, GLenum type, GLboolean normalise, size_t offset) {
+    constexpr GLsizei STRIDE = sizeof(Vertex);
+    auto attrib = [](GLuint index, GLint size, GLenum type, GLboolean normalise, size_t offset) {
         glEnableVertexAttribArray(index);
-        glVertexAttribPointer(index, size, type, normalise, stride, reinterpret_cast<void*>(offset));
+        glVertexAttribPointer(index, size, type, normalise, STRIDE, reinterpret_cast<void*>(offset));
     };
     attrib(0, 2, GL_FLOAT, GL_FALSE, offsetof(Vertex, position));
     attrib(1, 2, GL_FLOAT, GL_FALSE, offsetof(Vertex, uv));

@@ -4,11 +4,10 @@
 // whole-pixel images (text) skip the edge, the two costs per pixel on a software rasteriser.
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <memory>
 #include <vector>
 
+#include "engine/render/Gl_internal.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/ShaderPrelude_internal.h"
 #include "engine/render/Texture.h"

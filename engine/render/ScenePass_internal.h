@@ -5,12 +5,11 @@
 // in that order are joined.
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <memory>
 #include <vector>
 
 #include "engine/render/GlUpload_internal.h"
+#include "engine/render/Gl_internal.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderTypes.h"

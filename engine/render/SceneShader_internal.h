@@ -3,8 +3,7 @@
 // values come per instance.
 #pragma once
 
-#include <epoxy/gl.h>
-
+#include "engine/render/Gl_internal.h"
 #include "engine/render/ShaderPrelude_internal.h"
 
 namespace engine::render_internal {

@@ -1,8 +1,10 @@
 #include "engine/text/DecimalNumber.h"
 
 #include <charconv>
+
 #include <cmath>
 #include <cstdlib>
+#include "engine/text/NumberChars.h"
 
 namespace engine::text_detail {
 namespace {
@@ -15,8 +17,7 @@ constexpr int GUARD_DIGITS = 20;
 // Scientific digits of a positive finite value; returns the decimal exponent of the first digit.
 int ScientificDigits(double magnitude, int fractionDigits, std::string& digits) {
     char buffer[EXACT_FRACTION_DIGITS + 16];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                      std::chars_format::scientific, fractionDigits);
+    const auto result = ScientificChars(buffer, buffer + sizeof buffer, magnitude, fractionDigits);
     const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
     const std::size_t e = text.find('e');
     digits.assign(1, text[0]);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+
 #include <cmath>
+#include "engine/text/NumberChars.h"
 
 #include "engine/text/CustomNumberFormat.h"
 #include "engine/text/DecimalNumber.h"
@@ -168,7 +170,7 @@ std::string Hex(std::uint64_t bitsValue, int minDigits, bool lower) {
 double ToDouble(const DecimalNumber& number) {
     const std::string text = "0." + number.digits + "e" + std::to_string(number.scale);
     double value = 0.0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
+    ParseFloating(text.data(), text.data() + text.size(), value);
     return number.negative ? -value : value;
 }
 

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
+#include "engine/text/NumberChars.h"
 
 namespace engine {
 namespace {
@@ -122,7 +124,7 @@ std::optional<double> ParseDouble(std::string_view text) {
     if (i != text.size()) return std::nullopt;
 
     double value = 0.0;
-    const auto result = std::from_chars(clean.data(), clean.data() + clean.size(), value);
+    const auto result = ParseFloating(clean.data(), clean.data() + clean.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
         if (leadPower > 0) return std::nullopt;
         value = 0.0;

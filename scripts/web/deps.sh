@@ -29,7 +29,7 @@ APT_DIR=$DEPS_ROOT/apt
 SRC_DIR=$DEPS_ROOT/src
 SELF=$(readlink -f "${BASH_SOURCE[0]}")
 # Debian source package names. fast_float is header-only and comes from libfast-float-dev.
-SOURCES=(libsdl2 bullet sqlite3 freetype libsdl2-ttf libsdl2-mixer double-conversion)
+SOURCES=(libsdl2 bullet sqlite3 freetype libsdl2-ttf libsdl2-mixer double-conversion expat)
 FAST_FLOAT_INCLUDE=/usr/include/fast_float
 # One optimisation level for every library; the program's own link decides the rest.
 OPT="-O2"
@@ -246,6 +246,13 @@ cmake_project sdl2-mixer "$MIXER_SRC" \
 DC_SRC=$(unpack double-conversion)
 cmake_project double-conversion "$DC_SRC" -DBUILD_TESTING=OFF
 
+# Expat: the Android stand-in's preferences reader. Debian's patches test `XML_DTD == 1`, as its
+# autotools build defines it; the CMake template defines it empty, so give it the value.
+EXPAT_SRC=$(unpack expat)
+sed -i 's/^#cmakedefine XML_DTD$/#cmakedefine XML_DTD @XML_DTD@/' "$EXPAT_SRC/expat/expat_config.h.cmake"
+cmake_project expat "$EXPAT_SRC/expat" -DEXPAT_SHARED_LIBS=OFF -DEXPAT_BUILD_TOOLS=OFF \
+  -DEXPAT_BUILD_EXAMPLES=OFF -DEXPAT_BUILD_TESTS=OFF -DEXPAT_BUILD_DOCS=OFF -DEXPAT_BUILD_PKGCONFIG=OFF
+
 # Bullet: only the three libraries the game links, installed by hand (its install rule wants all).
 BULLET_SRC=$(unpack bullet)
 t0=$(date +%s)
@@ -276,7 +283,7 @@ log "sqlite: $(($(date +%s) - t0)) s"
 # fast_float (float parsing, also missing from emscripten's libc++): header-only, from Debian's package.
 cp -r "$FAST_FLOAT_INCLUDE" "$PFX/include/"
 
-for lib in SDL2 SDL2_ttf SDL2_mixer freetype double-conversion BulletDynamics BulletCollision LinearMath sqlite3; do
+for lib in SDL2 SDL2_ttf SDL2_mixer freetype double-conversion expat BulletDynamics BulletCollision LinearMath sqlite3; do
   [ -f "$PFX/lib/lib$lib.a" ] || die "lib$lib.a missing from the prefix after the build"
 done
 
@@ -305,6 +312,7 @@ _trailtown_web_lib(SDL2_ttf::SDL2_ttf libSDL2_ttf.a "" "SDL2::SDL2;Freetype::Fre
 _trailtown_web_lib(SDL2_mixer::SDL2_mixer libSDL2_mixer.a "" "SDL2::SDL2")
 _trailtown_web_lib(SQLite::SQLite3 libsqlite3.a "${_twd}/include" "")
 _trailtown_web_lib(double-conversion::double-conversion libdouble-conversion.a "${_twd}/include" "")
+_trailtown_web_lib(EXPAT::EXPAT libexpat.a "${_twd}/include" "")
 if(NOT TARGET trailtown_web_fast_float)
   add_library(trailtown_web_fast_float INTERFACE IMPORTED GLOBAL)
   set_target_properties(trailtown_web_fast_float PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${_twd}/include")

@@ -6,7 +6,7 @@ set -euo pipefail
 
 PACKAGES=(
   emscripten node-acorn chromium tcl ninja-build cmake make dpkg-dev xz-utils gzip python3
-  libfast-float-dev
+  libfast-float-dev fonts-dejavu-core
 )
 # Any Node.js will do for npm; take Debian's only when there is none.
 if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then

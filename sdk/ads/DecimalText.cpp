@@ -2,11 +2,13 @@
 
 #include <charconv>
 
+#include "engine/text/NumberChars.h"
+
 namespace Brisko {
 
 std::string DecimalText(float value) {
     char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    auto result = engine::ShortestChars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
 }
 

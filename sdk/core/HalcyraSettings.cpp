@@ -5,6 +5,7 @@
 #include <mutex>
 #include <system_error>
 
+#include "engine/core/AtomicRef.h"
 #include "engine/core/Content.h"
 #include "engine/core/Log.h"
 #include "sdk/ads/AdSettings.h"
@@ -111,12 +112,12 @@ std::shared_ptr<Brisko::AdSettings> HalcyraSettings::AdSettings() {
 LogLevel HalcyraSettings::GetLogLevel() {
     std::shared_ptr<HalcyraSettings> settings = Instance();
     if (!settings) return FALLBACK_LOG_LEVEL;
-    return std::atomic_ref<LogLevel>(settings->logLevel).load(std::memory_order_relaxed);
+    return engine::RelaxedLoad(settings->logLevel);
 }
 
 void HalcyraSettings::SetLogLevel(LogLevel level) {
     std::shared_ptr<HalcyraSettings> settings = Instance();
-    if (settings) std::atomic_ref<LogLevel>(settings->logLevel).store(level, std::memory_order_relaxed);
+    if (settings) engine::RelaxedStore(settings->logLevel, level);
 }
 
 void HalcyraSettings::SetResourceDirectories(std::vector<std::filesystem::path> directories) {

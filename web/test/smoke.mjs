@@ -4,20 +4,11 @@
 //
 //   node smoke.mjs DIR [--screenshot FILE]
 // DIR holds index.html, smoke.js and smoke.wasm. CHROMIUM overrides the browser's path.
-import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
-import http from 'node:http';
-import os from 'node:os';
 import path from 'node:path';
-import puppeteer from 'puppeteer-core';
+import { ConsoleLog, launchPhone, serve } from './browser.mjs';
 
 const WAIT_MS = 30000;
-const MIME = {
-  '.html': 'text/html; charset=utf-8',
-  '.js': 'text/javascript; charset=utf-8',
-  '.wasm': 'application/wasm',
-  '.png': 'image/png',
-};
 
 function usage(message) {
   console.error(`web smoke test: ${message}\nusage: node smoke.mjs DIR [--screenshot FILE]`);
@@ -42,98 +33,17 @@ function parseArgs(argv) {
   return { dir: path.resolve(dir), screenshot: path.resolve(screenshot ?? path.join(dir, 'smoke.png')) };
 }
 
-function findChromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const name of ['chromium', 'chromium-browser']) {
-    try {
-      return execFileSync('sh', ['-c', `command -v ${name}`], { encoding: 'utf8' }).trim();
-    } catch {
-      // not on PATH under this name
-    }
-  }
-  throw new Error('no chromium on PATH (run scripts/web/setup.sh, or set CHROMIUM)');
-}
-
-// Static files from one folder, on loopback only, on a port the system picks.
-function serve(dir) {
-  const server = http.createServer((req, res) => {
-    const urlPath = decodeURIComponent(new URL(req.url, 'http://127.0.0.1').pathname);
-    const file = path.join(dir, urlPath === '/' ? 'index.html' : urlPath);
-    if (!file.startsWith(dir + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-      res.writeHead(404).end('not found');
-      return;
-    }
-    res.writeHead(200, { 'Content-Type': MIME[path.extname(file)] ?? 'application/octet-stream' });
-    fs.createReadStream(file).pipe(res);
-  });
-  return new Promise((resolve, reject) => {
-    server.once('error', reject);
-    server.listen(0, '127.0.0.1', () => resolve(server));
-  });
-}
-
-// Console lines, and waiting for one that matches.
-class ConsoleLog {
-  constructor() {
-    this.lines = [];
-    this.waiters = [];
-  }
-  add(line) {
-    this.lines.push(line);
-    const waiting = [];
-    for (const w of this.waiters) {
-      if (w.pattern.test(line)) {
-        clearTimeout(w.timer);
-        w.resolve(line);
-      } else {
-        waiting.push(w);
-      }
-    }
-    this.waiters = waiting;
-  }
-  waitFor(pattern, what) {
-    const seen = this.lines.find((l) => pattern.test(l));
-    if (seen) return Promise.resolve(seen);
-    return new Promise((resolve, reject) => {
-      const waiter = { pattern, resolve };
-      waiter.timer = setTimeout(() => {
-        this.waiters = this.waiters.filter((w) => w !== waiter);
-        reject(new Error(`no ${what} within ${WAIT_MS / 1000} s (wanted ${pattern})`));
-      }, WAIT_MS);
-      this.waiters.push(waiter);
-    });
-  }
-}
-
 async function main() {
   const args = parseArgs(process.argv.slice(2));
   const started = Date.now();
   const server = await serve(args.dir);
   const url = `http://127.0.0.1:${server.address().port}/`;
-  const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'trailtown-web-smoke-'));
-  const flags = [
-    '--use-angle=swiftshader',
-    '--enable-unsafe-swiftshader',
-    // The machine's network is closed: no background connections at all.
-    '--disable-background-networking',
-    '--disable-component-update',
-    '--no-first-run',
-    '--disable-sync',
-  ];
-  // Chromium will not start as root with its sandbox; users are not root and keep it.
-  if (process.getuid?.() === 0) flags.push('--no-sandbox');
-  const log = new ConsoleLog();
+  const log = new ConsoleLog(WAIT_MS);
   const errors = [];
-  let browser = null;
+  let phone = null;
   try {
-    browser = await puppeteer.launch({
-      executablePath: findChromium(),
-      headless: true,
-      args: ['--headless=new', ...flags],
-      userDataDir,
-    });
-    const page = await browser.newPage();
-    await page.setViewport({ width: 360, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+    phone = await launchPhone('trailtown-web-smoke-');
+    const { page } = phone;
     page.on('console', (msg) => log.add(msg.text()));
     page.on('pageerror', (err) => errors.push(err.message));
     await page.goto(url, { waitUntil: 'load' });
@@ -168,9 +78,8 @@ async function main() {
     if (errors.length) console.error(`page errors: ${errors.join('; ')}`);
     process.exitCode = 1;
   } finally {
-    if (browser) await browser.close();
+    if (phone) await phone.close();
     server.close();
-    fs.rmSync(userDataDir, { recursive: true, force: true });
   }
 }
 

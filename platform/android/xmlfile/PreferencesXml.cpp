@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+
 #include <cmath>
 #include <cstring>
 #include <memory>
 #include <utility>
+#include "engine/text/NumberChars.h"
 
 namespace platform::android {
 namespace {
@@ -36,7 +38,7 @@ template <typename T>
 bool ParseNumber(const std::string& text, T& out) {
     std::string_view digits = text;
     if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
-    auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), out);
+    auto [ptr, ec] = engine::FromChars(digits.data(), digits.data() + digits.size(), out);
     return !digits.empty() && ec == std::errc() && ptr == digits.data() + digits.size();
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/text/NumberChars.h"
 #include "sdk/core/HalcyraLogger.h"
 #include "sdk/core/NetworkHelper.h"
 
@@ -40,7 +41,7 @@ std::optional<double> LimitNumber(const nlohmann::json& value, const char*& prob
     if (value.is_string()) {
         const std::string& text = value.get_ref<const std::string&>();
         double number = 0;
-        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
+        auto [end, ec] = engine::ParseFloating(text.data(), text.data() + text.size(), number);
         if (ec == std::errc() && end == text.data() + text.size() && !text.empty()) return number;
     }
     problem = "not a number";

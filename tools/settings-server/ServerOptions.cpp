@@ -14,6 +14,7 @@ const char* const USAGE =
     "  --status CODE        answer every request with this HTTP status (100-599)\n"
     "  --delay-ms N         wait N milliseconds before answering\n"
     "  --broken-body KIND   answer 200 with a broken body: invalid-json, no-data or empty\n"
+    "  --cors on|off        let pages from other origins read the answers (default on)\n"
     "  --help               this text\n"
     "Prints \"listening on HOST:PORT\" once ready, then one line per request: \"GET <target>\".\n";
 
@@ -60,6 +61,9 @@ bool ParseServerOptions(const std::vector<std::string>& args, ServerOptions& opt
             if (!ParseInt(value, 0, 3600000, number))
                 return Fail(error, "--delay-ms needs a number of milliseconds");
             options.delayMs = number;
+        } else if (arg == "--cors") {
+            if (value != "on" && value != "off") return Fail(error, "--cors needs on or off");
+            options.cors = value == "on";
         } else if (arg == "--broken-body") {
             if (value == "invalid-json") {
                 options.brokenBody = BrokenBody::InvalidJson;

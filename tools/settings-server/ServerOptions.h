@@ -16,6 +16,7 @@ struct ServerOptions {
     std::optional<int> forcedStatus;  // answer every request with this status
     int delayMs = 0;                  // wait before answering
     BrokenBody brokenBody = BrokenBody::None;
+    bool cors = true;  // let a page from any origin read the answers (the browser build)
     bool help = false;
 };
 

@@ -30,6 +30,9 @@ void PrintLine(const std::string& line) {
 void Answer(const settings_server::ServerOptions& options, const settings_server::AppCatalog& catalog,
             const httplib::Request& request, httplib::Response& response) {
     PrintLine("GET " + request.target);
+    // The answer is public and the request carries no credentials: any page may read it, errors too,
+    // so a browser build sees a 404 as a 404 rather than as a network failure.
+    if (options.cors) response.set_header("Access-Control-Allow-Origin", "*");
     if (options.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(options.delayMs));
 
     if (options.forcedStatus) {

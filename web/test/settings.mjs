@@ -1,12 +1,10 @@
 // The settings fetch through the browser's fetch, against the desktop's settings server: an answer is
 // taken (no backup), a 404 and a broken body end in the backup settings with their reason, and a server
-// that sends no CORS headers is unreachable for the page, which also ends in the backup. The server is
-// reached through a loopback proxy that adds the header a page from another origin needs. Exits
-// non-zero on any failure.
+// that sends no CORS headers (`--cors off`) is unreachable for the page, which also ends in the backup.
+// Exits non-zero on any failure.
 //
 //   node settings.mjs SITE SETTINGS_SERVER APPS_JSON
 import { spawn } from 'node:child_process';
-import http from 'node:http';
 import path from 'node:path';
 import { ConsoleLog, launchPhone, serve } from './browser.mjs';
 
@@ -17,10 +15,10 @@ const BACKUP = '[warning] [HALCYRA][WARN] Using backup app settings for Android.
 const FAILED = '[error] [HALCYRA][ERROR] Failed to get app settings for Android: ';
 
 const CASES = [
-  { name: 'an answer', server: [], cors: true, failure: null },
-  { name: 'a 404', server: ['--status', '404'], cors: true, failure: /NotFound$/ },
-  { name: 'invalid JSON', server: ['--broken-body', 'invalid-json'], cors: true, failure: /not valid JSON/ },
-  { name: 'no CORS headers', server: [], cors: false, failure: /the browser could not reach the server$/ },
+  { name: 'an answer', server: [], failure: null },
+  { name: 'a 404', server: ['--status', '404'], failure: /NotFound$/ },
+  { name: 'invalid JSON', server: ['--broken-body', 'invalid-json'], failure: /not valid JSON/ },
+  { name: 'no CORS headers', server: ['--cors', 'off'], failure: /the browser could not reach the server$/ },
 ];
 
 function startSettingsServer(binary, apps, extra) {
@@ -36,23 +34,9 @@ function startSettingsServer(binary, apps, extra) {
   });
 }
 
-// Adds the CORS header the desktop's server does not send.
-function corsProxy(port) {
-  const proxy = http.createServer((req, res) => {
-    const upstream = http.request({ host: '127.0.0.1', port, path: req.url, method: 'GET' }, (answer) => {
-      res.writeHead(answer.statusCode, { ...answer.headers, 'access-control-allow-origin': '*' });
-      answer.pipe(res);
-    });
-    upstream.on('error', () => res.writeHead(502).end());
-    upstream.end();
-  });
-  return new Promise((resolve) => proxy.listen(0, '127.0.0.1', () => resolve(proxy)));
-}
-
 async function runCase(site, binary, apps, c) {
   const server = await startSettingsServer(binary, apps, c.server);
-  const proxy = c.cors ? await corsProxy(server.port) : null;
-  const settingsPort = proxy ? proxy.address().port : server.port;
+  const settingsPort = server.port;
   const log = new ConsoleLog(WAIT_MS);
   const phone = await launchPhone('trailtown-web-settings-');
   try {
@@ -75,7 +59,6 @@ async function runCase(site, binary, apps, c) {
     throw err;
   } finally {
     await phone.close();
-    if (proxy) proxy.close();
     server.child.kill();
   }
 }

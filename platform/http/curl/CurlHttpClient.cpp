@@ -134,11 +134,12 @@ struct CurlHttpClient::Impl : std::enable_shared_from_this<Impl> {
     }
 
     void Deliver() {
+        // Called every frame: a deque allocates even when empty, so one is made only for real answers.
+        std::unique_lock lock(mutex);
+        if (ended.empty()) return;
         std::deque<Ended> now;
-        {
-            std::lock_guard lock(mutex);
-            now.swap(ended);
-        }
+        now.swap(ended);
+        lock.unlock();
         for (Ended& e : now)
             RunHandler(e);
     }

@@ -78,6 +78,18 @@ TEST(DailyBoardTest, EveryBoardOfAYearIsModerateAndKeepsTheRules) {
     }
 }
 
+TEST(DailyBoardTest, ADayWhoseBoardsTheCheckerRejectedTakesItsNextVariant) {
+    const std::pair<const char*, int> cases[] = {{"2027-04-01", 0}, {"2027-04-02", 1}, {"2031-09-14", 2}};
+    for (auto [date, variant] : cases) {
+        EXPECT_EQ(DailyVariant(Day(date)), variant) << date;
+        const auto board = DailyBoard(Day(date));
+        // Variant v's dice are seed v + 1.
+        const auto unrejected =
+            trailtown::levelgen::GenerateSeeded(DailyShape(Day(date)), DailySeed(Day(date), 1));
+        EXPECT_EQ(board.grid == unrejected.grid, variant == 0) << date;
+    }
+}
+
 TEST(DailyBoardTest, TheDailyBoardsAreNotTheLevelsBoards) {
     const int day = Day("2027-01-03");
     EXPECT_NE(DailyBoard(day).grid, trailtown::levelgen::Generate(DailyShape(day)).grid);

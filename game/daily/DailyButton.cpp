@@ -25,9 +25,10 @@ void DailyButton::Start() {
 }
 
 void DailyButton::Update() {
-    if (engine::ui::Text* label = streakLabel.Get()) {
-        const std::string text = std::to_string(daily::ShownDays(daily::LoadStreak(), daily::TodayUtc()));
-        if (label->text != text) label->text = text;
+    const int today = daily::TodayUtc();
+    if (engine::ui::Text* label = streakLabel.Get(); label && today != shownFor_) {
+        shownFor_ = today;
+        label->text = std::to_string(daily::ShownDays(daily::LoadStreak(), today));
     }
     if (engine::ui::Text* label = titleLabel.Get()) label->text = daily::Running() ? "LEVELS" : "DAILY";
     MouseController* input = MouseController::instance.Get();

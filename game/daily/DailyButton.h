@@ -24,6 +24,10 @@ public:
     void OnPressed();
 
     static void Reflect(engine::Reflector<DailyButton>& r);
+
+private:
+    // A solve reloads the scene; only the day turning over changes what is shown in between.
+    int shownFor_ = -1;
 };
 
 }  // namespace trailtown

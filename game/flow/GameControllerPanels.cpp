@@ -46,8 +46,8 @@ void GameController::GameOverPanel() {
         [self] {
             if (!self) return;
             GameController& g = *self;
-            const bool daily = daily::Running();
-            if (!daily && (!LivesManager::instance || LivesManager::instance->lives <= 0)) {
+            const bool inDaily = daily::Running();
+            if (!inDaily && (!LivesManager::instance || LivesManager::instance->lives <= 0)) {
                 Activate(g.RefillLives, true);
                 if (RefillPopup::current) RefillPopup::current->InitView();
                 Activate(g.FailPanel, false);
@@ -57,7 +57,7 @@ void GameController::GameOverPanel() {
             SetInteractable(g.SkipButton, true);
             SetInteractable(g.RetryButton, true);
             Log::Info("Game over popup");
-            if (Analytics_Init::Instance && !daily)
+            if (Analytics_Init::Instance && !inDaily)
                 Analytics_Init::Instance->GA_SentLevelFailData(g.currentLevel);
             engine::Time::SetTimeScale(0);
         },

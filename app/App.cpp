@@ -34,6 +34,7 @@
 #include "engine/ui/ResourceSprites.h"
 #include "engine/ui/UiRenderer.h"
 #include "game/ads/AdsGlue.h"
+#include "game/daily/DailyRun.h"
 #include "platform/adoverlay/AdOverlay.h"
 #include "platform/analytics/standin/AnalyticsRecorder.h"
 #include "platform/haptics/HapticsDevice.h"
@@ -183,6 +184,7 @@ bool App::WireWorld() {
         exitCode_ = 2;
         return false;
     }
+    if (options_.dailyDay) daily::DailyRun::day = options_.dailyDay;
     std::string scene = options_.scene.empty() ? DEFAULT_SCENE : options_.scene;
     if (std::string error; !world.LoadSceneNow(scene, &error)) {
         engine::Log::Error(error);

@@ -11,6 +11,8 @@ std::unique_ptr<autoplay::AutoPlayer> MakeAutoPlayer(const Options& options,
     o.mode = autoplay::AutoPlayMode::Play;
     o.firstLevel = options.firstLevel;
     o.lastLevel = options.lastLevel;
+    // The daily is no level (number 0): the bot is done once it is back at a level.
+    if (options.dailyDay) o.lastLevel = 0;
     auto bot = std::make_unique<autoplay::AutoPlayer>(o);
     engine::Ref<platform::adoverlay::AdOverlay> overlay = ads;
     // A full-screen ad is waited out and closed with its X, as a player would.

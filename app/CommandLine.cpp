@@ -10,6 +10,7 @@
 
 #include "engine/core/Content.h"
 #include "engine/core/ThreadingMode.h"
+#include "game/daily/DailyDate.h"
 
 namespace trailtown {
 namespace {
@@ -66,7 +67,9 @@ std::string HelpText() {
            "  --ad-config FILE    ad network simulator settings (JSON)\n"
            "  --autoplay          the bot plays, level after level, from the saved progress\n"
            "  --levels A-B        with --autoplay: from level A to level B, then quit (exit 1 if one\n"
-           "                      is not won)\n" +
+           "                      is not won)\n"
+           "  --daily YYYY-MM-DD  open that day's daily puzzle (with --autoplay: the bot plays it,\n"
+           "                      then quits; exit 1 if it is not won)\n" +
            std::string(
                engine::THREADS_AVAILABLE
                    ? "  --threading MODE    threaded or polled: the HTTP client, the ad SDK's start-up and\n"
@@ -148,6 +151,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 return fail("--levels takes A-B with 1 <= A <= B");
             o.firstLevel = first;
             o.lastLevel = last;
+        } else if (a == "--daily") {
+            std::string why;
+            if (!value(v)) return fail("--daily needs a date YYYY-MM-DD");
+            o.dailyDay = daily::ParseDate(v, &why);
+            if (!o.dailyDay) return fail("--daily: " + why);
         } else if (a == "--threading") {
             std::optional<engine::ThreadingMode> mode =
                 value(v) ? engine::ParseThreadingMode(v) : std::nullopt;
@@ -166,6 +174,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     if (!o.record.empty() && !o.replay.empty()) return fail("--record and --replay cannot be used together");
     if (o.autoplay && !o.replay.empty()) return fail("--autoplay and --replay cannot be used together");
     if (o.firstLevel && !o.autoplay) return fail("--levels needs --autoplay");
+    if (o.firstLevel && o.dailyDay) return fail("--levels and --daily cannot be used together");
     if (std::error_code ec;
         !o.scene.empty() && !std::filesystem::is_regular_file(engine::Content::ScenePath(o.scene), ec))
         return fail(UnknownScene(o.scene));

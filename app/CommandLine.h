@@ -27,6 +27,7 @@ struct Options {
     std::string adConfig;                      // ad network simulator settings (JSON)
     bool autoplay = false;                     // the bot plays
     std::optional<int> firstLevel, lastLevel;  // --levels A-B, level numbers as the player sees them
+    std::optional<int> dailyDay;               // --daily YYYY-MM-DD: that day's puzzle (days since 1970)
     // --threading; without it, see ThreadingFor.
     std::optional<engine::ThreadingMode> threading;
 };

@@ -21,6 +21,7 @@
 #include "game/crowd/Crowd_Manager.h"
 #include "game/crowd/FigureAnimator.h"
 #include "game/crowd/RagdollEnabler.h"
+#include "game/daily/DailyButton.h"
 #include "game/effects/GIF_Animation.h"
 #include "game/effects/ShineingEffect.h"
 #include "game/flow/Analytics_Init.h"
@@ -89,6 +90,7 @@ void RegisterGameTypes() {
     Registry::RegisterComponent<ShineingEffect>("ShineingEffect");
     Registry::RegisterComponent<GIF_Animation>("GIF_Animation");
     Registry::RegisterComponent<HintButton>("HintButton");
+    Registry::RegisterComponent<DailyButton>("DailyButton");
 }
 
 }  // namespace trailtown

@@ -7,6 +7,8 @@
 #include "engine/core/SceneIO.h"
 #include "engine/core/TemplateLibrary.h"
 #include "engine/core/World.h"
+#include "game/daily/DailyBoard.h"
+#include "game/daily/DailyRun.h"
 #include "game/levelgen/BoardTemplate.h"
 #include "game/levelgen/LevelGen.h"
 
@@ -46,7 +48,8 @@ bool LevelBoard::BuildGenerated(int index) {
         Log::Error(where + "level " + std::to_string(number) + " is not a generated level");
         return false;
     }
-    const levelgen::GenLevel level = levelgen::Generate(number);
+    const levelgen::GenLevel level =
+        daily::Running() ? daily::DailyBoard(*daily::DailyRun::day) : levelgen::Generate(number);
     const std::string name = std::string(BOARD_FOLDER) + "/" + level.name;
     engine::TemplateLibrary& library = world->Templates();
     library.ReleaseFolder(BOARD_FOLDER, name);

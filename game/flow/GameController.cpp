@@ -9,6 +9,9 @@
 #include "engine/text/Format.h"
 #include "engine/tween/Tweens.h"
 #include "game/board/LevelManager.h"
+#include "game/daily/DailyBoard.h"
+#include "game/daily/DailyDate.h"
+#include "game/daily/DailyRun.h"
 #include "game/flow/Analytics_Init.h"
 #include "game/flow/FlowLinks.h"
 #include "game/flow/LevelProgress.h"
@@ -97,8 +100,13 @@ void GameController::Start() {
 
     CoinCounter = PlayerPrefs::GetInt(COINS_KEY, 0);
     currentLevel = PlayerPrefs::GetInt(CURRENT_LEVEL_KEY, 1);
-    UpdateLevelText();
     levelIndexNum = PlayerPrefs::GetInt(LEVEL_INDEX_KEY, 0);
+    // The daily is no level: no level number (no first-levels help, no free hint), its own board.
+    if (daily::Running()) {
+        currentLevel = 0;
+        levelIndexNum = daily::DAILY_LEVEL_INDEX;
+    }
+    UpdateLevelText();
 
     for (auto& level : levelList)
         Activate(level, false);
@@ -113,11 +121,15 @@ void GameController::Start() {
             Log::Error("GameController has no levelManager; nothing is spawned");
     }
 
-    RefilLive();
-    if (Analytics_Init::Instance)
-        Analytics_Init::Instance->GA_SentLevelStartData(currentLevel);
-    else
-        Log::Error("Analytics_Init instance is null");
+    if (daily::Running()) {
+        Log::Info("Daily " + daily::FormatDate(*daily::DailyRun::day));
+    } else {
+        RefilLive();
+        if (Analytics_Init::Instance)
+            Analytics_Init::Instance->GA_SentLevelStartData(currentLevel);
+        else
+            Log::Error("Analytics_Init instance is null");
+    }
     InstructionAnimations();
     if (Sound_Manager::instance) Sound_Manager::instance->Sound_Stop();
 }
@@ -173,7 +185,10 @@ void GameController::InstructionAnimations() {
 }
 
 void GameController::UpdateLevelText() {
-    SetText(LevelDisplay, engine::Format("Level-{0:D2}", currentLevel));
+    if (daily::Running())
+        SetText(LevelDisplay, "Daily " + daily::FormatDate(*daily::DailyRun::day).substr(5));
+    else
+        SetText(LevelDisplay, engine::Format("Level-{0:D2}", currentLevel));
     SetText(CoinDisplay, engine::Format("{0:D2}", CoinCounter));
 }
 
@@ -216,6 +231,13 @@ void GameController::NextBTN() {
     }
     SetInteractable(collectButton, false);
     SetInteractable(NoThnxButton, false);
+    if (daily::Running()) {
+        // Paid at the win already; back to the level the player was on.
+        daily::DailyRun::day.reset();
+        SpawnCoins();
+        ReloadAfter(1.5f);
+        return;
+    }
     // The reward's save right after commits the progress too: one wait for the disk, not two.
     ApplyLevelProgress(false);
     CoinManager();
@@ -241,6 +263,14 @@ void GameController::SkipBTN() {
     engine::Time::SetTimeScale(1);
     Log::Info(engine::Format("Skip Leve :: {0}", currentLevel));
     Activate(RefillLives, false);
+    if (daily::Running()) {
+        // Skipping the daily only leaves it: no video, no progress.
+        daily::DailyRun::day.reset();
+        SetInteractable(SkipButton, false);
+        SetInteractable(RetryButton, false);
+        engine::SceneManager::LoadScene(SCENE_NAME);
+        return;
+    }
     if (AdGlue::current) {
         engine::Ref<GameController> self = this;
         AdGlue::onVideoSuccessReward = [self] {

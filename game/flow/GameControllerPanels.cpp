@@ -9,6 +9,7 @@
 #include "engine/text/Format.h"
 #include "engine/tween/Tweens.h"
 #include "game/board/LevelManager.h"
+#include "game/daily/DailyRun.h"
 #include "game/flow/Analytics_Init.h"
 #include "game/flow/FlowLinks.h"
 #include "game/flow/GameController.h"
@@ -25,7 +26,9 @@ void GameController::GameOverPanel() {
     // Two cars crashing into each other both report it: one failed level spends one life, plays one
     // jingle and opens (and reports) one panel.
     if (IsGameOver) return;
-    if (LivesManager::instance) {
+    if (daily::Running()) {
+        Log::Info("Daily failed; no life spent");
+    } else if (LivesManager::instance) {
         LivesManager::instance->ConsumeLife();
         Activate(RefillLives, false);
         Log::Info(engine::Format("Game Is over--------------------{0}", LivesManager::instance->lives));
@@ -43,7 +46,8 @@ void GameController::GameOverPanel() {
         [self] {
             if (!self) return;
             GameController& g = *self;
-            if (!LivesManager::instance || LivesManager::instance->lives <= 0) {
+            const bool inDaily = daily::Running();
+            if (!inDaily && (!LivesManager::instance || LivesManager::instance->lives <= 0)) {
                 Activate(g.RefillLives, true);
                 if (RefillPopup::current) RefillPopup::current->InitView();
                 Activate(g.FailPanel, false);
@@ -53,7 +57,8 @@ void GameController::GameOverPanel() {
             SetInteractable(g.SkipButton, true);
             SetInteractable(g.RetryButton, true);
             Log::Info("Game over popup");
-            if (Analytics_Init::Instance) Analytics_Init::Instance->GA_SentLevelFailData(g.currentLevel);
+            if (Analytics_Init::Instance && !inDaily)
+                Analytics_Init::Instance->GA_SentLevelFailData(g.currentLevel);
             engine::Time::SetTimeScale(0);
         },
         true);
@@ -66,11 +71,26 @@ void GameController::GameWinPanel() {
         return;
     }
     if (WinParticle) WinParticle->gameObject->SetActive(true);
-    SetText(CoinTXT1, levelIndexNum >= 20 ? "100" : "50");
-    SetInteractable(collectButton, true);
+    if (daily::Running()) {
+        // Won is won: the streak and the coins are stored before any button, once a day.
+        if (!WinPanel || !WinPanel->ActiveSelf()) {
+            const int reward = daily::RecordSolve();
+            CoinCounter += reward;
+            PlayerPrefs::SetInt(COINS_KEY, CoinCounter);
+            SaveStore();
+            UpdateLevelText();
+            SetText(CoinTXT1, std::to_string(reward));
+        }
+        // No video multiplier on the daily.
+        SetInteractable(collectButton, false);
+    } else {
+        SetText(CoinTXT1, levelIndexNum >= 20 ? "100" : "50");
+        SetInteractable(collectButton, true);
+    }
     SetInteractable(NoThnxButton, true);
     Activate(WinPanel, true);
-    if (Analytics_Init::Instance) Analytics_Init::Instance->GA_SentLevelCompleteData(currentLevel);
+    if (Analytics_Init::Instance && !daily::Running())
+        Analytics_Init::Instance->GA_SentLevelCompleteData(currentLevel);
     if (Sound_Manager::instance) Sound_Manager::instance->Win_Dialog_Sound();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/text/Format.h"
 #include "engine/tween/Tweens.h"
+#include "game/daily/DailyRun.h"
 #include "game/flow/FlowLinks.h"
 #include "game/flow/GameController.h"
 #include "game/flow/LivesManager.h"
@@ -40,6 +41,11 @@ void GameController::CollectBTN() {
 }
 
 void GameController::collect() {
+    // The daily has no multiplier and moves no level on.
+    if (daily::Running()) {
+        NextBTN();
+        return;
+    }
     float angle = NeedleAngle();
     Log::Info(engine::Format("Pivot rotation is :: {0}", angle));
     if (auto band = BandAt(angle)) {

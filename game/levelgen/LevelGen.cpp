@@ -108,8 +108,8 @@ bool Find(const std::vector<std::string>& grid, char ch, int& row, int& col) {
 }
 
 // One draft; empty crowds when the dice made a board that breaks a rule.
-GenLevel Draft(int number, int attempt) {
-    Random rng(SeedOf(number, attempt));
+GenLevel Draft(int number, std::uint64_t seed, int attempt) {
+    Random rng(seed);
     Shape shape = ShapeOf(number, rng);
     // Without cuts the first cross road joins every lane: the later drafts cannot fail.
     if (attempt >= MAX_ATTEMPTS / 2) shape.cuts = shape.bombs = 0;
@@ -239,8 +239,18 @@ GenLevel Generate(int levelNumber) {
     const int number = std::clamp(levelNumber, FIRST_GENERATED, LAST_GENERATED);
     GenLevel level;
     for (int attempt = 0; attempt < MAX_ATTEMPTS; ++attempt) {
-        level = Draft(number, attempt);
+        level = Draft(number, SeedOf(number, attempt), attempt);
         if (!level.crowds.empty() && !Rejected(number, attempt)) return level;
+    }
+    return level;
+}
+
+GenLevel GenerateSeeded(int shapeNumber, std::uint64_t seed) {
+    const int number = std::clamp(shapeNumber, FIRST_GENERATED, LAST_GENERATED);
+    GenLevel level;
+    for (int attempt = 0; attempt < MAX_ATTEMPTS; ++attempt) {
+        level = Draft(number, seed ^ static_cast<std::uint64_t>(attempt), attempt);
+        if (!level.crowds.empty()) return level;
     }
     return level;
 }

@@ -2,6 +2,7 @@
 // is the same board on every device and every run and the download does not grow with them.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ struct GenLevel {
 bool IsGenerated(int levelNumber);
 // The board of a level number from FIRST_GENERATED to LAST_GENERATED (others are clamped into it).
 GenLevel Generate(int levelNumber);
+// The board whose shape follows shapeNumber as Generate's does and whose dice come from seed; the first
+// draft that keeps the rules (Rejected.h, which is by level number, does not apply).
+GenLevel GenerateSeeded(int shapeNumber, std::uint64_t seed);
 // The level as a .level file that the level pipeline reads and a designer can edit.
 std::string LevelText(const GenLevel& level);
 

@@ -113,6 +113,15 @@ TEST(CommandLineTest, ReadsTheAutoplayFlags) {
     EXPECT_FALSE(plain.options->firstLevel) << "from the saved progress, with no end";
 }
 
+TEST(CommandLineTest, ReadsTheDailyDay) {
+    auto r = ParseCommandLine({"--daily", "2027-03-01", "--autoplay"});
+    ASSERT_TRUE(r.options) << r.error;
+    ASSERT_TRUE(r.options->dailyDay);
+    // 2027-03-01 is 20878 days after 1970-01-01 (a leap day in 2024 and none in 2027).
+    EXPECT_EQ(*r.options->dailyDay, 20878);
+    EXPECT_FALSE(ParseCommandLine({}).options->dailyDay) << "no flag, no daily";
+}
+
 struct BadCase {
     const char* name;
     std::vector<std::string> args;
@@ -164,6 +173,30 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"LevelsFromZero", {"--autoplay", "--levels", "0-3"}, "--levels takes A-B with 1 <= A <= B"},
         BadCase{"LevelsNotARange", {"--autoplay", "--levels", "4"}, "--levels takes A-B with 1 <= A <= B"},
         BadCase{"LevelsMissing", {"--autoplay", "--levels"}, "--levels takes A-B with 1 <= A <= B"},
+        BadCase{"DailyMissing", {"--daily"}, "--daily needs a date YYYY-MM-DD"},
+        BadCase{"DailyNotADate",
+                {"--daily", "tomorrow"},
+                "--daily: 'tomorrow' is not a date of the form YYYY-MM-DD"},
+        BadCase{"DailyNoPadding",
+                {"--daily", "2027-1-3"},
+                "--daily: '2027-1-3' is not a date of the form YYYY-MM-DD"},
+        BadCase{"DailySignedMonth",
+                {"--daily", "2027-+1-03"},
+                "--daily: '2027-+1-03' is not a date of the form YYYY-MM-DD"},
+        BadCase{"DailyThirtiethOfFebruary",
+                {"--daily", "2027-02-30"},
+                "--daily: '2027-02-30' is no day of the calendar"},
+        BadCase{
+            "DailyNoLeapDay", {"--daily", "2027-02-29"}, "--daily: '2027-02-29' is no day of the calendar"},
+        BadCase{"DailyMonthThirteen",
+                {"--daily", "2027-13-01"},
+                "--daily: '2027-13-01' is no day of the calendar"},
+        BadCase{"DailyYearTooEarly",
+                {"--daily", "1999-12-31"},
+                "--daily: '1999-12-31': the year must be from 2000 to 9999"},
+        BadCase{"DailyWithLevels",
+                {"--autoplay", "--levels", "1-2", "--daily", "2027-01-01"},
+                "--levels and --daily cannot be used together"},
         BadCase{"AutoplayAndReplay",
                 {"--autoplay", "--replay", "in.txt"},
                 "--autoplay and --replay cannot be used together"}),

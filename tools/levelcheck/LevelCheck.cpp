@@ -20,6 +20,9 @@
 #include "game/ads/AdsGlue.h"
 #include "game/board/LevelBoard.h"
 #include "game/cars/RoutePreview.h"
+#include "game/daily/DailyBoard.h"
+#include "game/daily/DailyDate.h"
+#include "game/daily/DailyRun.h"
 #include "game/flow/GameController.h"
 
 namespace trailtown::levelcheck {
@@ -112,6 +115,7 @@ std::string Usage() {
            "  --scene NAME         scene in content/scenes (default GamePlay)\n"
            "  --scene-file PATH    scene file anywhere\n"
            "  --levels A-B         only slots A to B of the level list (1-based)\n"
+           "  --daily FROM:TO      the daily puzzles of the days FROM to TO (YYYY-MM-DD) instead\n"
            "  --max-attempts N     plays of a level before it counts as not won (default 8)\n"
            "  --verbose            print the plan drawn on each level\n"
            "  --log-file FILE      write the game's and the bot's log to FILE\n"
@@ -151,6 +155,14 @@ ParsedArgs ParseArgs(const std::vector<std::string>& args) {
                 return fail("--levels takes A-B with 1 <= A <= B");
             o.first = first;
             o.last = last;
+        } else if (a == "--daily") {
+            const std::size_t colon = value(v) ? v.find(':') : std::string::npos;
+            if (colon == std::string::npos) return fail("--daily takes FROM:TO, two dates YYYY-MM-DD");
+            std::string why;
+            o.dailyFirst = daily::ParseDate(v.substr(0, colon), &why);
+            if (o.dailyFirst) o.dailyLast = daily::ParseDate(v.substr(colon + 1), &why);
+            if (!o.dailyFirst || !o.dailyLast) return fail("--daily: " + why);
+            if (*o.dailyLast < *o.dailyFirst) return fail("--daily: TO comes before FROM");
         } else if (a == "--max-attempts") {
             int n = 0;
             if (!value(v) || !ParseInt(v, n) || n < 1)
@@ -160,6 +172,7 @@ ParsedArgs ParseArgs(const std::vector<std::string>& args) {
             return fail("unknown option '" + a + "'");
         }
     }
+    if (o.dailyFirst && o.first) return fail("--daily and --levels cannot be used together");
     out.options = o;
     return out;
 }
@@ -208,16 +221,25 @@ CheckResult CheckLevels(const CheckOptions& options,
             }
         if (game && boards.empty()) out.error = "the scene's level list is empty";
         std::vector<std::vector<int>> todo;
-        for (const auto& [board, slots] : boards) {
-            int first = slots.front() + 1;
-            if ((!options.first || first >= *options.first) && (!options.last || first <= *options.last))
-                todo.push_back(slots);
+        std::vector<int> days;  // by todo entry, with --daily
+        if (options.dailyFirst) {
+            for (int day = *options.dailyFirst; day <= *options.dailyLast; ++day) {
+                todo.push_back({daily::DAILY_LEVEL_INDEX});
+                days.push_back(day);
+            }
+        } else {
+            for (const auto& [board, slots] : boards) {
+                int first = slots.front() + 1;
+                if ((!options.first || first >= *options.first) && (!options.last || first <= *options.last))
+                    todo.push_back(slots);
+            }
         }
         if (out.error.empty() && todo.empty())
             out.error = "no level of the scene lies in the range asked for";
         const float dt = options.frameSeconds;
         for (std::size_t n = 0; n < todo.size() && out.error.empty(); ++n) {
             const int slot = todo[n].front();
+            if (!days.empty()) daily::DailyRun::day = days[n];
             auto wall0 = Clock::now();
             SetProgress(slot);
             CheckedLevel checked;
@@ -259,11 +281,18 @@ CheckResult CheckLevels(const CheckOptions& options,
                 checked.report.level = "slot " + std::to_string(slot + 1);
                 checked.report.levelIndex = slot;
             }
+            if (!days.empty()) {
+                // A daily is named by its day and the draft of its board, which a rejected list needs.
+                checked.report.level = "Daily " + daily::FormatDate(days[n]) + " variant " +
+                                       std::to_string(daily::DailyVariant(days[n])) + " shape " +
+                                       std::to_string(daily::DailyShape(days[n]));
+            }
             checked.wallSeconds = std::chrono::duration<double>(Clock::now() - wall0).count();
             out.levels.push_back(checked);
             if (progress) progress(out.levels.back(), static_cast<int>(n) + 1, static_cast<int>(todo.size()));
         }
     }
+    daily::DailyRun::day.reset();
     engine::Input::Reset();
     std::error_code ignored;
     std::filesystem::remove_all(dir, ignored);

@@ -17,6 +17,8 @@ struct CheckOptions {
     std::string scene = "GamePlay";  // in content/scenes
     std::string sceneFile;           // or a scene file anywhere (fixtures)
     std::optional<int> first, last;  // slots of the level list, 1-based
+    // --daily FROM:TO: the daily puzzles of these days (days since 1970) instead of the levels.
+    std::optional<int> dailyFirst, dailyLast;
     int maxAttempts = 8;
     bool verbose = false;            // the plan of each level too
     std::string logFile;             // the game's and the bot's log lines

@@ -47,6 +47,21 @@ def hint_control():
     return o
 
 
+def daily_control():
+    # Beside the hint, above the board: the calendar with the streak on its gold badge and, inside at
+    # the bottom, the way it goes (to the daily, back to the levels); nothing hangs over the board.
+    streak = image("StreakBadge", at((1, 1), (10, 10), (38, 38), (1, 1)), "#F2C94C", 19,
+                   [label("Streak", "dailyStreak", "0", FILL, 26)])
+    title = label("Title", "dailyTitle", "DAILY", at((0.5, 0), (0, 3), (72, 20), (0.5, 0)), 17)
+    title["components"][0].update({"bestFit": True, "minFontSize": 12})
+    o = image("DailyButton", at((0, 1), (112, -116), (72, 72), (0, 1)), "#1E263366", 36,
+              [sprite_image("Calendar", at((0.5, 0.5), (0, 8), (46, 46)), "ui/calendar.png"), streak, title],
+              oid="dailyBtn")
+    o["components"] += [{"type": "Button", "pressedColor": "#C8C8C8"},
+                        {"type": "DailyButton", "streakLabel": ref("dailyStreak"), "titleLabel": ref("dailyTitle")}]
+    return o
+
+
 STAR_FRAMES = ["ui/star-%d.png" % i for i in range(4)]
 
 
@@ -160,7 +175,8 @@ def hud():
                    lives_counter(),
                    settings_cog(),
                    undo_control(),
-                   hint_control()])
+                   hint_control(),
+                   daily_control()])
 
 
 def lives_counter():

@@ -1,5 +1,5 @@
 """Interface pictures in colour: the settings switches (sound, music, vibration; on and off), the
-settings cog, the undo arrow, the hint's lightbulb and video badge, and the frames of the win panel's twinkling star. Pure Python, no image
+settings cog, the undo arrow, the hint's lightbulb and video badge, the daily puzzle's calendar, and the frames of the win panel's twinkling star. Pure Python, no image
 library: each picture is a stack of shapes, each shape a test of whether a point lies inside it,
 sampled 3 x 3 times a pixel for soft edges."""
 import math
@@ -224,6 +224,27 @@ def bulb(size=96):
     return _render(size, size, layers)
 
 
+def calendar(size=96):
+    """The daily puzzle's calendar page: a white sheet under a red band with two rings, and a grid of
+    days with today's in gold."""
+    RED = (0xEB, 0x57, 0x57)
+    x0, x1, y0, y1 = size * 0.16, size * 0.84, size * 0.2, size * 0.86
+    layers = [layer(rounded(x0, y0, x1, y1, size * 0.08), _rgba(WHITE)),
+              layer(rounded(x0, y0, x1, y0 + size * 0.18, size * 0.08), _rgba(RED)),
+              layer(rounded(x0, y0 + size * 0.1, x1, y0 + size * 0.18, 0), _rgba(RED))]
+    for rx in (0.34, 0.66):
+        layers.append(layer(stroke(size * rx, size * 0.13, size * rx, size * 0.27, size * 0.07), _rgba(GREY_DARK)))
+    cell = (x1 - x0 - size * 0.12) / 4
+    for row in range(3):
+        for col in range(4):
+            cx = x0 + size * 0.06 + cell * (col + 0.5)
+            cy = y0 + size * 0.28 + cell * (row + 0.5) * 0.9
+            colour = GOLD if (row, col) == (1, 2) else GREY
+            layers.append(layer(rounded(cx - cell * 0.32, cy - cell * 0.3, cx + cell * 0.32, cy + cell * 0.3,
+                                        cell * 0.1), _rgba(colour)))
+    return _render(size, size, layers)
+
+
 def video_badge(size=48):
     """The small sign of an ad-backed choice: a play triangle on an orange disc."""
     c = size / 2
@@ -255,6 +276,7 @@ def ui_pictures():
     out["ui/undo.png"] = undo()
     out["ui/bulb.png"] = bulb()
     out["ui/video-badge.png"] = video_badge()
+    out["ui/calendar.png"] = calendar()
     for i in range(4):
         out["ui/star-%d.png" % i] = star_frame(i)
     return out

@@ -127,8 +127,32 @@ INSTANTIATE_TEST_SUITE_P(
         BadArgs{"LevelsFromZero", {"--levels", "0-2"}, "--levels takes A-B with 1 <= A <= B"},
         BadArgs{"LevelsOneNumber", {"--levels", "3"}, "--levels takes A-B with 1 <= A <= B"},
         BadArgs{"AttemptsZero", {"--max-attempts", "0"}, "--max-attempts needs a positive whole number"},
-        BadArgs{"SceneFileMissing", {"--scene-file"}, "--scene-file needs a file"}),
+        BadArgs{"SceneFileMissing", {"--scene-file"}, "--scene-file needs a file"},
+        BadArgs{"DailyOneDate", {"--daily", "2027-01-01"}, "--daily takes FROM:TO, two dates YYYY-MM-DD"},
+        BadArgs{"DailyBadDate",
+                {"--daily", "2027-01-01:2027-02-31"},
+                "--daily: '2027-02-31' is no day of the calendar"},
+        BadArgs{"DailyBackwards", {"--daily", "2027-02-01:2027-01-31"}, "--daily: TO comes before FROM"},
+        BadArgs{"DailyAndLevels",
+                {"--daily", "2027-01-01:2027-01-02", "--levels", "1-2"},
+                "--daily and --levels cannot be used together"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LevelCheck, TheDailyPuzzlesOfTheDaysAskedForArePlayedOnTheGameScene) {
+    ParsedArgs p = ParseArgs({"--daily", "2027-02-27:2027-03-01"});
+    ASSERT_TRUE(p.options) << p.error;
+    CheckResult r = CheckLevels(*p.options);
+    ASSERT_TRUE(r.error.empty()) << r.error;
+    ASSERT_EQ(r.levels.size(), 3u) << "2027 has no leap day";
+    const char* days[] = {"2027-02-27", "2027-02-28", "2027-03-01"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto& report = r.levels[i].report;
+        EXPECT_EQ(report.level.rfind(std::string("Daily ") + days[i] + " variant 0 shape ", 0), 0u)
+            << report.level;
+        EXPECT_TRUE(report.won) << report.level << ": " << report.problem;
+        EXPECT_GE(report.crowds, 2);
+    }
+}
 
 TEST(LevelCheckArgs, ReadsTheRangeAndTheScene) {
     ParsedArgs p =

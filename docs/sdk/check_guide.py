@@ -27,6 +27,7 @@ PLACEHOLDER = re.compile(r"<[^<>]+>")
 # One C++ string literal, then any further ones it is joined with (blanks and line breaks between).
 LITERALS = re.compile(r'"((?:[^"\\\n]|\\.)*)"(?:\s*"((?:[^"\\\n]|\\.)*)")*')
 LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
+CHARACTER = re.compile(r"'(?:\\.|[^'\\\n])'")
 # Where the lines the SDK writes come from: the SDK and the HTTP client whose failures it logs.
 LOG_SOURCES = ("sdk", "platform/http")
 
@@ -78,7 +79,8 @@ def SourceStrings(root):
     strings = []
     for folder in LOG_SOURCES:
         for path in sorted((root / folder).rglob("*.cpp")) + sorted((root / folder).rglob("*.h")):
-            text = path.read_text(encoding="utf-8", errors="replace")
+            # A character literal such as '"' would otherwise start a string.
+            text = CHARACTER.sub("' '", path.read_text(encoding="utf-8", errors="replace"))
             for joined in LITERALS.finditer(text):
                 strings.append("".join(Unescape(m.group(1)) for m in LITERAL.finditer(joined.group(0))))
     return strings

@@ -14,6 +14,7 @@ int main() {
 }
 """
 SOURCE = """\
+void Quote(char c) { if (c == '"') Log("Quote seen at ", c); }
 void F() {
     HalcyraLogger::Warn("Using backup app settings for " + PlatformName(platform) + ".");
     HalcyraLogger::Info("You are trying to show interstitial ad too frequently.\\nPlease wait " +
@@ -44,6 +45,7 @@ CASES = [
      None),
     ("a line put together wrongly", "```log\n[HALCYRA][INFO] held back: <n> shown yesterday (interstitialMaxPerDay)\n```\n",
      "writes no such line"),
+    ("a line after a character literal", "```log\n[HALCYRA][INFO] Quote seen at <n>\n```\n", None),
     ("reasons, one a line", "```log-reason\nAD UNIT ID: <id>\nseconds\n```\n", None),
     ("a reason the SDK does not give", "```log-reason\nseconds\nminutes\n```\n", "writes no such line: 'minutes'"),
     ("a log line the SDK does not write", "```log\n[HALCYRA][WARN] Using the backup settings for <platform>.\n```\n",

@@ -34,7 +34,7 @@ LINKED_TESTS = trailtown_e2e_headless|trailtown_e2e_splash_startup|trailtown_e2e
 	trailtown_e2e_lives_restart|trailtown_e2e_window
 
 .PHONY: all setup configure build run test test-plain test-linked sanitize tsan fuzz-build fuzz-replay bench format \
-	clean fuzz
+	clean fuzz docs
 
 all: build
 
@@ -112,6 +112,10 @@ fuzz-replay: fuzz-build
 # Fuzz every parser of outside data for FUZZ_SECONDS each (default 60), in build-fuzz/ (clang, libFuzzer).
 fuzz: fuzz-build
 	bash tests/fuzz/run.sh $(BUILD_FUZZ) $(or $(FUZZ_SECONDS),60)
+
+# The SDK's API reference from its installed headers (Doxygen, installed when missing): $(BUILD)/docs/api/.
+docs:
+	@bash docs/sdk/make-docs.sh $(BUILD)
 
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i

@@ -1,6 +1,7 @@
-// The whole advertising configuration: switches and timings of the ads manager, and per platform the
-// ad unit ids and plug-in keys. The packaged values are a backup; GetAppSettings overwrites the ids and
-// keys from the publisher's settings server. Every reader uses the AOS_ fields.
+/// \file
+/// The whole advertising configuration: switches and timings of the ads manager, and per platform the
+/// ad unit ids and plug-in keys. The packaged values are a backup; GetAppSettings overwrites the ids and
+/// keys from the publisher's settings server. Every reader uses the AOS_ fields.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +17,9 @@
 
 namespace Brisko {
 
-// Owned through std::shared_ptr (the settings asset holds it so), which GetAppSettings relies on.
+/// The ads' configuration: packaged values, of which the settings server's answer replaces the ad
+/// units, keys and limits for the run.
+/// Owned through std::shared_ptr (the settings asset holds it so), which GetAppSettings relies on.
 class AdSettings : public std::enable_shared_from_this<AdSettings> {
 public:
     bool initializeOnLoad = true;
@@ -52,8 +55,8 @@ public:
     std::int32_t playOnInterstitialCount = 2;
     bool initializeAdvertyOnAwake = true;
 
-    // The publisher's interstitial limits, on top of the pacing; only the settings server sets them
-    // (InterstitialLimits.h). 0 is off, and off is the packaged value.
+    /// The publisher's interstitial limits, on top of the pacing; only the settings server sets them
+    /// (InterstitialLimits.h). 0 is off, and off is the packaged value.
     std::int32_t interstitialMaxPerSession = 0;
     std::int32_t interstitialMaxPerDay = 0;
     float interstitialCooldownAfterRewardedSeconds = 0;
@@ -73,13 +76,13 @@ public:
     bool hasBanner() const { return !AOS_BN_AdUnitID.empty(); }
 
     bool HasAPSKey() const;
-    // True only for exactly one of Banner, Interstitial, Rewarded with its APS slot id set.
+    /// True only for exactly one of Banner, Interstitial, Rewarded with its APS slot id set.
     bool HasAPSKey(AdType adType) const;
 
-    // Fetches this app's ids and keys from the settings server and copies them in (Android: the AOS_
-    // fields; iOS: the iOS_ fields; Amazon: nothing). Every failure logs and keeps the packaged values.
-    // Call on the main thread; the fields are written, and `onComplete` runs, through
-    // `postToMainThread`. `onComplete` runs exactly once, also after a failure.
+    /// Fetches this app's ids and keys from the settings server and copies them in (Android: the AOS_
+    /// fields; iOS: the iOS_ fields; Amazon: nothing). Every failure logs and keeps the packaged values.
+    /// Call on the main thread; the fields are written, and `onComplete` runs, through
+    /// `postToMainThread`. `onComplete` runs exactly once, also after a failure.
     void GetAppSettings(Platform platform, std::string bundleId, CancellationToken cancellationToken,
                         MainThreadPoster postToMainThread, std::function<void()> onComplete);
 };

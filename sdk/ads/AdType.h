@@ -1,4 +1,5 @@
-// Ad kinds as flags, and the creation orders of the three kinds packed in 3-bit groups.
+/// \file
+/// Ad kinds as flags, and the creation orders of the three kinds packed in 3-bit groups.
 #pragma once
 
 #include <cstdint>
@@ -13,12 +14,12 @@ constexpr AdType operator|(AdType a, AdType b) {
 constexpr AdType operator&(AdType a, AdType b) {
     return static_cast<AdType>(static_cast<std::uint8_t>(a) & static_cast<std::uint8_t>(b));
 }
-// True when every flag of `flags` is set in `value`.
+/// True when every flag of `flags` is set in `value`.
 constexpr bool HasFlags(AdType value, AdType flags) {
     return (value & flags) == flags;
 }
 
-// First ad type in bits 6-8, second in bits 3-5, third in bits 0-2.
+/// First ad type in bits 6-8, second in bits 3-5, third in bits 0-2.
 enum class AdInitializationOrder : std::uint16_t {
     Inter_Reward_Banner = 161,
     Inter_Banner_Reward = 140,

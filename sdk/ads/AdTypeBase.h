@@ -1,5 +1,6 @@
-// One ad format wrapped for the ads manager. Banner derives from it directly; the full-screen
-// formats through FullscreenAdType.
+/// \file
+/// One ad format wrapped for the ads manager. Banner derives from it directly; the full-screen
+/// formats through FullscreenAdType.
 #pragma once
 
 namespace Brisko {

@@ -1,4 +1,5 @@
-// Banner placement, with the ad-mediation SDK's values.
+/// \file
+/// Banner placement, with the ad-mediation SDK's values.
 #pragma once
 
 #include <cstdint>

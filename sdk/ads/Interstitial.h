@@ -1,6 +1,7 @@
-// The interstitial: one ad unit kept loaded, shown no sooner than `interstitialInterval` seconds of
-// real time after the last full-screen ad closed (and never during the first interval after start), and
-// only within the publisher's limits (InterstitialLimits.h).
+/// \file
+/// The interstitial: one ad unit kept loaded, shown no sooner than `interstitialInterval` seconds of
+/// real time after the last full-screen ad closed (and never during the first interval after start), and
+/// only within the publisher's limits (InterstitialLimits.h).
 #pragma once
 
 #include <memory>
@@ -15,17 +16,17 @@ namespace Brisko {
 
 class Interstitial final : public FullscreenAdType {
 public:
-    // Shared by every interstitial; main thread.
+    /// Shared by every interstitial; main thread.
     static inline engine::Event<> OnBeforeShow;
     static inline engine::Event<> OnAfterShow;
 
-    // Registers the notifications and starts the first load.
+    /// Registers the notifications and starts the first load.
     static std::shared_ptr<Interstitial> Create(std::shared_ptr<platform::mediation::MediationSdk> mediation);
 
     bool IsReady() override;
     bool Show() override;
     void Dispose() override;
-    // Negative once an interstitial may be shown.
+    /// Negative once an interstitial may be shown.
     float GetTimeUntilNextInterstitial() const;
 
 private:

@@ -1,5 +1,6 @@
-// The rewarded ad: one ad unit kept loaded, carrying the game's reward callback for the current
-// show. The callback runs at most once per hand-over, whatever the order of reward and close.
+/// \file
+/// The rewarded ad: one ad unit kept loaded, carrying the game's reward callback for the current
+/// show. The callback runs at most once per hand-over, whatever the order of reward and close.
 #pragma once
 
 #include <cstdint>
@@ -15,17 +16,17 @@ namespace Brisko {
 
 class Rewarded final : public FullscreenAdType {
 public:
-    // Shared by every rewarded ad; main thread.
+    /// Shared by every rewarded ad; main thread.
     static inline engine::Event<> OnBeforeShow;
     static inline engine::Event<> OnAfterShow;
 
-    // Registers the notifications and starts the first load.
+    /// Registers the notifications and starts the first load.
     static std::shared_ptr<Rewarded> Create(std::shared_ptr<platform::mediation::MediationSdk> mediation);
 
     bool IsReady() override;
     bool Show() override;
     void Dispose() override;
-    // Replaces any earlier callback, also one that was never called.
+    /// Replaces any earlier callback, also one that was never called.
     void SetReward(std::function<void()> reward) { _onRewarded = std::move(reward); }
 
 private:

@@ -1,4 +1,5 @@
-// The settings server's answer: {"data": {ten text members, and the optional interstitial limits}}.
+/// \file
+/// The settings server's answer: {"data": {ten text members, and the optional interstitial limits}}.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 
 namespace Brisko {
 
+/// The settings server's answer, decoded by NetworkHelper::DeserializeJsonContent.
 struct AppSettingsData {
     struct Data {
         std::string maxISAdUI;
@@ -19,8 +21,8 @@ struct AppSettingsData {
         std::string playOnKey;
         std::string storeId;
         std::string advertyKey;
-        // The publisher's interstitial limits, on top of the pacing. 0 is off: the member is absent,
-        // null, zero, negative or not a usable number (which the decoder logs).
+        /// The publisher's interstitial limits, on top of the pacing. 0 is off: the member is absent,
+        /// null, zero, negative or not a usable number (which the decoder logs).
         std::int32_t interstitialMaxPerSession = 0;
         std::int32_t interstitialMaxPerDay = 0;
         float interstitialCooldownAfterRewardedSeconds = 0;
@@ -29,7 +31,7 @@ struct AppSettingsData {
         bool operator==(const Data&) const = default;
     };
 
-    // Absent when the answer has no (or a null) "data" member.
+    /// Absent when the answer has no (or a null) "data" member.
     std::optional<Data> data;
 };
 

@@ -1,4 +1,5 @@
-// The SDK's cancellation is the HTTP client's: a token given to a fetch reaches the request itself.
+/// \file
+/// The SDK's cancellation is the HTTP client's: a token given to a fetch reaches the request itself.
 #pragma once
 
 #include "platform/http/CancellationToken.h"

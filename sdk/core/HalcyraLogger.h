@@ -1,5 +1,6 @@
-// The SDK's log lines: "[HALCYRA]" + level tag + " " + message, filtered by the settings' log level.
-// The level is read from HalcyraSettings at every call. Safe to call from any thread.
+/// \file
+/// The SDK's log lines: "[HALCYRA]" + level tag + " " + message, filtered by the settings' log level.
+/// The level is read from HalcyraSettings at every call. Safe to call from any thread.
 #pragma once
 
 #include <concepts>
@@ -21,7 +22,7 @@ public:
 
     static void Error(std::string_view message);
     static void Error(const std::exception& failure) { Error(std::string_view(failure.what())); }
-    // Any other object, in its stream text form.
+    /// Any other object, in its stream text form.
     template <typename T>
     requires(!std::convertible_to<const T&, std::string_view> &&
              !std::derived_from<T, std::exception>) static void Error(const T& object) {
@@ -34,7 +35,7 @@ public:
     static void Info(std::string_view message);
     static void Debug(std::string_view message);
 
-    // Whether a line of this level is written at the current level.
+    /// Whether a line of this level is written at the current level.
     static bool IsWritten(LogLevel level);
 };
 

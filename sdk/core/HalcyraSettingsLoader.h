@@ -1,5 +1,6 @@
-// Reads the settings asset from its JSON form. Members left out keep a new asset's values; unknown
-// members, wrong types and unknown enum names are errors naming the file and the member's path.
+/// \file
+/// Reads the settings asset from its JSON form. Members left out keep a new asset's values; unknown
+/// members, wrong types and unknown enum names are errors naming the file and the member's path.
 #pragma once
 
 #include <cstddef>
@@ -13,15 +14,15 @@
 namespace Brisko {
 
 struct HalcyraSettingsLoadResult {
-    std::shared_ptr<HalcyraSettings> settings;  // empty on failure
+    std::shared_ptr<HalcyraSettings> settings;  ///< empty on failure
     std::string error;
 };
 
-// The largest settings asset read; the game's is about 1 KB.
+/// The largest settings asset read; the game's is about 1 KB.
 inline constexpr std::size_t MAX_SETTINGS_ASSET_BYTES = 64 * 1024;
 
 HalcyraSettingsLoadResult LoadHalcyraSettings(const std::filesystem::path& file);
-// `sourceName` names the text in error messages.
+/// `sourceName` names the text in error messages.
 HalcyraSettingsLoadResult ParseHalcyraSettings(std::string_view json, std::string_view sourceName);
 
 }  // namespace Brisko

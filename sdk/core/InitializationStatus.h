@@ -1,4 +1,5 @@
-// Progress of the SDK's start-up.
+/// \file
+/// Progress of the SDK's start-up.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,6 @@
-// How asynchronous work hands its continuation back to the main thread. The main-thread dispatcher
-// provides one; any thread may call it.
+/// \file
+/// How asynchronous work hands its continuation back to the main thread. The main-thread dispatcher
+/// provides one; any thread may call it.
 #pragma once
 
 #include <functional>

@@ -1,6 +1,7 @@
-// The game's one entry point for stage progress and custom events: forwards every call to each
-// registered tracker, in registration order. Before Initialize there is none and calls do nothing.
-// Static; main thread.
+/// \file
+/// The game's one entry point for stage progress and custom events: forwards every call to each
+/// registered tracker, in registration order. Before Initialize there is none and calls do nothing.
+/// Static; main thread.
 #pragma once
 
 #include <optional>
@@ -10,6 +11,7 @@
 
 namespace Brisko {
 
+/// The game's facade for stage progress and custom events, sent to the attribution SDK.
 class EventTracker {
 public:
     static void TryStage(int stageNum, std::string_view stageName = "Stage");
@@ -19,9 +21,9 @@ public:
     static void LogEvent(std::string_view eventName,
                          std::optional<EventParameters> parameters = std::nullopt);
 
-    // The start-up hook after the first scene has loaded (RegisterSdk installs it); runs Initialize.
+    /// The start-up hook after the first scene has loaded (RegisterSdk installs it); runs Initialize.
     static void AfterSceneLoad();
-    // Registers a fresh attribution tracker; a second run replaces the list.
+    /// Registers a fresh attribution tracker; a second run replaces the list.
     static void Initialize();
 };
 

@@ -1,4 +1,5 @@
-// A receiver of the game's stage progress and custom events.
+/// \file
+/// A receiver of the game's stage progress and custom events.
 #pragma once
 
 #include <optional>
@@ -11,7 +12,7 @@
 
 namespace Brisko {
 
-// In the caller's order.
+/// In the caller's order.
 using EventParameters = platform::attribution::Attributes;
 using CustomEventParameters = std::vector<std::pair<std::string, std::string>>;
 

@@ -1,5 +1,5 @@
 # One step of the package test (cmake -P, STEP=install|headers|cmake_consumer|pkgconfig_consumer|
-# example_minimal).
+# example_minimal|guide_samples).
 # install: the sdk component alone into WORK_DIR/sdk-only, sdk and standins into WORK_DIR/prefix; the
 # other steps use those prefixes and never the source tree.
 set(_sdkOnly ${WORK_DIR}/sdk-only)
@@ -143,6 +143,65 @@ elseif(STEP STREQUAL "example_minimal")
     endif()
   endforeach()
   message(STATUS "${run_out}")
+
+elseif(STEP STREQUAL "guide_samples")
+  set(dir ${WORK_DIR}/guide_samples)
+  file(REMOVE_RECURSE ${dir})
+  file(COPY ${SAMPLES_DIR}/ DESTINATION ${dir}/src)
+  run(${CMAKE_COMMAND} -S ${dir}/src -B ${dir}/build -G ${GENERATOR} -DCMAKE_CXX_COMPILER=${CXX}
+      -DCMAKE_PREFIX_PATH=${_prefix})
+  run(${CMAKE_COMMAND} --build ${dir}/build)
+  set(ENV{CXX} ${CXX})
+  run(sh ${dir}/src/build-with-pkg-config.sh ${_prefix} ${dir}/sample_settings_pc)
+
+  # Each sample's own lines (standard output), then the SDK's lines the guide quotes (standard error).
+  set(startup_args ${dir}/data-startup)
+  set(startup_out "startup: Halcyra ${VERSION} initialized" "startup: posted work ran on the main thread"
+                  "startup: ad debugger shown")
+  set(startup_err "    Test Mode: True"
+                  "[HALCYRA][ERROR] Failed to get app settings for Android: no HTTP client is installed"
+                  "[HALCYRA][WARN] Using backup app settings for Android.")
+  set(ads_args ${dir}/data-ads)
+  set(ads_out "ads: interstitial shown and closed, the game paused and resumed" "ads: rewarded ad watched, 25 coins"
+              "ads: 2 revenue records, stage events Try, Clear"
+              "ads: second interstitial held back by interstitialMaxPerSession")
+  set(ads_err "[HALCYRA][INFO] Interstitial ad held back: 1 shown this session, at most 1 (interstitialMaxPerSession)")
+  set(consent_args ${dir}/data-consent ${dir}/src/shared_prefs.xml)
+  set(consent_out "consent: IABTCF_gdprApplies 1, IABTCF_TCString CQexampleTCstringAAAAAAAAAAAA, US Privacy 1YYN")
+  set(consent_err "[HALCYRA][DEBUG] Is GDPR applicable?: 1"
+                  "[HALCYRA][DEBUG] GDPR string: CQexampleTCstringAAAAAAAAAAAA")
+  set(fetch_args ${dir}/data-fetch ${dir}/src/answer.json)
+  set(fetch_out "fetch: GET /appInfo/mobileClient?platform=android&bundleId=com.example.sample"
+                "fetch: interstitial a1b2c3d4e5f60718, rewarded b2c3d4e5f6071829, at most 6 per session")
+  set(fetch_err "")
+  set(settings_args ${dir}/src/answer.json ${dir}/src/answer-bad-limit.json)
+  set(settings_out "settings: interstitial a1b2c3d4e5f60718, rewarded b2c3d4e5f6071829, banner c3d4e5f607182930"
+                   "settings: limits 6 per session, 20 per day, 45.5 s after a rewarded ad, from level 3"
+                   "settings: with a bad limit: interstitial a1b2c3d4e5f60718, 0 per day")
+  set(settings_err "[HALCYRA][WARN] Ignoring the app setting data.interstitialMaxPerDay: not a number; that limit is off.")
+  foreach(program startup ads consent fetch settings settings_pc)
+    set(sample ${program})
+    if(program STREQUAL "settings_pc")
+      set(sample settings)
+      set(binary ${dir}/sample_settings_pc)
+    else()
+      set(binary ${dir}/build/sample_${program})
+    endif()
+    run(${binary} ${${sample}_args})
+    foreach(line IN LISTS ${sample}_out)
+      string(FIND "${run_out}" "${line}\n" at)
+      if(at EQUAL -1)
+        message(FATAL_ERROR "sample_${program} did not print '${line}':\n${run_out}\n${run_err}")
+      endif()
+    endforeach()
+    foreach(line IN LISTS ${sample}_err)
+      string(FIND "${run_err}" "${line}" at)
+      if(at EQUAL -1)
+        message(FATAL_ERROR "sample_${program} did not log '${line}':\n${run_out}\n${run_err}")
+      endif()
+    endforeach()
+    message(STATUS "sample_${program}:\n${run_out}")
+  endforeach()
 
 else()
   message(FATAL_ERROR "unknown STEP '${STEP}'")

@@ -66,7 +66,10 @@ std::string HelpText() {
            "  --ad-config FILE    ad network simulator settings (JSON)\n"
            "  --autoplay          the bot plays, level after level, from the saved progress\n"
            "  --levels A-B        with --autoplay: from level A to level B, then quit (exit 1 if one\n"
-           "                      is not won)\n" +
+           "                      is not won)\n"
+           "  --consent-prompt P  ask or skip: whether the privacy prompt opens at the start while\n"
+           "                      no answer is stored (default: ask in a window, skip headless,\n"
+           "                      for the bot and for a replay)\n" +
            std::string(
                engine::THREADS_AVAILABLE
                    ? "  --threading MODE    threaded or polled: the HTTP client, the ad SDK's start-up and\n"
@@ -74,6 +77,11 @@ std::string HelpText() {
                      "                      frame as in a build without threads (default: polled for\n"
                      "                      a bounded headless run, a replay or the bot, else threaded)\n"
                    : "  --threading MODE    polled, the only mode of this build without threads\n");
+}
+
+bool AskForConsent(const Options& options, bool headless) {
+    if (options.consentPrompt) return *options.consentPrompt;
+    return !headless && !options.autoplay && options.replay.empty();
 }
 
 engine::ThreadingMode ThreadingFor(const Options& options) {
@@ -148,6 +156,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 return fail("--levels takes A-B with 1 <= A <= B");
             o.firstLevel = first;
             o.lastLevel = last;
+        } else if (a == "--consent-prompt") {
+            if (!value(v) || (v != "ask" && v != "skip")) return fail("--consent-prompt takes ask or skip");
+            o.consentPrompt = v == "ask";
         } else if (a == "--threading") {
             std::optional<engine::ThreadingMode> mode =
                 value(v) ? engine::ParseThreadingMode(v) : std::nullopt;

@@ -49,6 +49,7 @@ void ConsentPrompt::Open() {
     if (choosePanel) choosePanel->SetActive(false);
     if (panel) panel->SetActive(true);
     BlockBoard(true);
+    engine::Log::Info("Privacy prompt opened");
 }
 
 void ConsentPrompt::AcceptAll() {

@@ -149,8 +149,9 @@ def preferences():
 def tc_strings():
     from_tests("tc_string_fuzz", ["tests/platform/consent/TcStringTest.cpp"],
                lambda t: len(t) > 8 and re.fullmatch(r"[A-Za-z0-9_.-]+", t) is not None)
-    # Written by the consent stand-in: accept all, reject all, two purposes chosen.
-    for name, text in (("accept", "CQAAAAAQAAAAAEsABBDEBOFsAP_gAEPgAAAAAAyQAQAyAAAA"),):
+    # Written by the game's privacy prompt: accept all, and purposes 1 and 7 chosen.
+    for name, text in (("accept", "CQwRx8uQwRx8uEsABBENABFsAP_gAEPgAAYgAZOBAAIAAAEAMnAgAEAAACAA"),
+                       ("chosen", "CQwRx0-QwRx0-EsABBENABFgAIIAAAIAAAYgAZOBAAIAAAEAMnAgAEAAACAA")):
         write("tc_string_fuzz", name, text)
 
 

@@ -1,5 +1,7 @@
 #include "game/consent/ConsentPrompt.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/input/MouseController.h"
@@ -29,11 +31,15 @@ void ConsentPrompt::Start() {
     if (saveButton) saveButton->onClick.Add(this, &ConsentPrompt::Save);
     if (openButton) openButton->onClick.Add(this, &ConsentPrompt::Open);
     engine::Ref<ConsentPrompt> self = this;
-    for (std::size_t i = 0; i < switches.size(); ++i)
-        if (switches[i])
+    // A switch listed for several purposes is wired once: one press flips them all.
+    for (std::size_t i = 0; i < switches.size(); ++i) {
+        bool first = std::find(switches.begin(), switches.begin() + static_cast<std::ptrdiff_t>(i),
+                               switches[i]) == switches.begin() + static_cast<std::ptrdiff_t>(i);
+        if (switches[i] && first)
             switches[i]->onClick.Add([self, i] {
                 if (self) self->Flip(i);
             });
+    }
     std::shared_ptr<ConsentStore> store = InstalledConsentStore();
     if (store && store->AskAtStart()) Open();
 }

@@ -12,6 +12,7 @@
 #include "app/AutoPlayGlue.h"
 #include "app/HttpClientChoice.h"
 #include "app/PlatformChoice.h"
+#include "app/StandInConsent.h"
 #include "app/StandInVendors.h"
 #include "app/TypeRegistration.h"
 #include "app/WindowEvents.h"
@@ -35,6 +36,7 @@
 #include "engine/ui/UiRenderer.h"
 #include "game/ads/AdsGlue.h"
 #include "game/daily/DailyRun.h"
+#include "game/consent/ConsentStore.h"
 #include "platform/adoverlay/AdOverlay.h"
 #include "platform/analytics/standin/AnalyticsRecorder.h"
 #include "platform/haptics/HapticsDevice.h"
@@ -84,6 +86,7 @@ App::App(Options options) : options_(std::move(options)), s_(std::make_unique<St
 
 App::~App() {
     if (s_->haptics) platform::haptics::InstallDevice(nullptr);
+    InstallConsentStore(nullptr);
 }
 
 bool App::Configure() {
@@ -163,6 +166,7 @@ bool App::WireWorld() {
                                         : std::filesystem::path(options_.dataDir);
     StandInVendors standIns = MakeStandInVendors(world, dataDir, *s_->adConfig);
     Brisko::VendorSdks vendors = std::move(standIns.vendors);
+    InstallConsentStore(MakeStandInConsentStore(standIns.android, AskForConsent(options_, s_->headless)));
     // Unattended headless runs close ads by themselves; a person, a replay or the bot closes them.
     bool unattended = s_->headless && options_.replay.empty() && !options_.autoplay;
     platform::adoverlay::AdOverlay* ads = platform::adoverlay::InstallAdOverlay(

@@ -70,6 +70,9 @@ std::string HelpText() {
            "                      is not won)\n"
            "  --daily YYYY-MM-DD  open that day's daily puzzle (with --autoplay: the bot plays it,\n"
            "                      then quits; exit 1 if it is not won)\n" +
+           "  --consent-prompt P  ask or skip: whether the privacy prompt opens at the start while\n"
+           "                      no answer is stored (default: ask in a window, skip headless,\n"
+           "                      for the bot and for a replay)\n" +
            std::string(
                engine::THREADS_AVAILABLE
                    ? "  --threading MODE    threaded or polled: the HTTP client, the ad SDK's start-up and\n"
@@ -77,6 +80,11 @@ std::string HelpText() {
                      "                      frame as in a build without threads (default: polled for\n"
                      "                      a bounded headless run, a replay or the bot, else threaded)\n"
                    : "  --threading MODE    polled, the only mode of this build without threads\n");
+}
+
+bool AskForConsent(const Options& options, bool headless) {
+    if (options.consentPrompt) return *options.consentPrompt;
+    return !headless && !options.autoplay && options.replay.empty();
 }
 
 engine::ThreadingMode ThreadingFor(const Options& options) {
@@ -156,6 +164,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(v)) return fail("--daily needs a date YYYY-MM-DD");
             o.dailyDay = daily::ParseDate(v, &why);
             if (!o.dailyDay) return fail("--daily: " + why);
+        } else if (a == "--consent-prompt") {
+            if (!value(v) || (v != "ask" && v != "skip")) return fail("--consent-prompt takes ask or skip");
+            o.consentPrompt = v == "ask";
         } else if (a == "--threading") {
             std::optional<engine::ThreadingMode> mode =
                 value(v) ? engine::ParseThreadingMode(v) : std::nullopt;

@@ -30,7 +30,13 @@ struct Options {
     std::optional<int> dailyDay;               // --daily YYYY-MM-DD: that day's puzzle (days since 1970)
     // --threading; without it, see ThreadingFor.
     std::optional<engine::ThreadingMode> threading;
+    // --consent-prompt ask|skip; without it, see AskForConsent.
+    std::optional<bool> consentPrompt;
 };
+
+// Whether the privacy prompt opens by itself while no answer is stored: as asked, else only for a
+// person at a window (not headless, not the bot, not a replay, whose recorded presses it would catch).
+bool AskForConsent(const Options& options, bool headless);
 
 // The mode a run takes: the one asked for, else polled for a run that simulates as fast as it can (a
 // headless run bounded by frames or seconds, a replay, the bot), whose frames take no real time, so that

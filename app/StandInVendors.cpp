@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/StandInConsent.h"
 #include "platform/android/xmlfile/XmlFileAndroidBridge.h"
 #include "platform/attribution/standin/AttributionRecorder.h"
 #include "platform/mediation/standin/MediationPump.h"
@@ -23,7 +24,9 @@ StandInVendors MakeStandInVendors(engine::World& world, const std::filesystem::p
         std::make_shared<attribution::AttributionRecorder>(attribution::AttributionSettings{dataDirectory});
     vendors.social =
         std::make_shared<social::SocialRecorder>(social::SocialSettings{.dataDirectory = dataDirectory});
-    vendors.android = std::make_shared<android::XmlFileAndroidBridge>();
+    standIns.android = std::make_shared<android::XmlFileAndroidBridge>(
+        android::AndroidBridgeSettings{.sharedPreferencesFile = DefaultSharedPreferencesFile(dataDirectory)});
+    vendors.android = standIns.android;
     return standIns;
 }
 

@@ -1,5 +1,6 @@
 // The vendor SDKs this program runs with: this project's stand-ins (a simulated ad network stepped by
-// `world`, event logs under `dataDirectory`, an Android bridge with nothing stored). The SDK sees only
+// `world`, event logs under `dataDirectory`, an Android bridge whose default shared preferences are a
+// file there, written by the consent stand-in). The SDK sees only
 // their interfaces; a phone's or a browser's build chooses its own here.
 #pragma once
 
@@ -16,6 +17,9 @@ class World;
 namespace platform::mediation {
 class MediationStandIn;
 }
+namespace platform::android {
+class XmlFileAndroidBridge;
+}
 
 namespace trailtown {
 
@@ -23,6 +27,8 @@ struct StandInVendors {
     Brisko::VendorSdks vendors;
     // The SDK in vendors.mediation as the stand-in it is: the ad overlay draws what it shows.
     std::shared_ptr<platform::mediation::MediationStandIn> mediation;
+    // The bridge in vendors.android as the stand-in it is: the consent prompt writes through it.
+    std::shared_ptr<platform::android::XmlFileAndroidBridge> android;
 };
 
 StandInVendors MakeStandInVendors(engine::World& world, const std::filesystem::path& dataDirectory,

@@ -31,7 +31,7 @@ set(HALCYRA_SDK_HEADERS
     engine/core/Time.h engine/core/World.h
     engine/math/Quaternion.h engine/math/Vector.h
     engine/prefs/PlayerPrefs.h engine/prefs/PrefsStorage.h
-    platform/android/AndroidBridge.h platform/android/PreferenceValue.h
+    platform/android/AndroidBridge.h platform/android/PreferenceValue.h platform/android/PreferencesWriter.h
     platform/attribution/AttributionHost.h platform/attribution/AttributionSdk.h
     platform/http/CancellationToken.h platform/http/HttpClient.h
     platform/mediation/AdDisplaySource.h platform/mediation/DisplayHook.h platform/mediation/MediationSdk.h

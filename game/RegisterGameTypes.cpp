@@ -17,6 +17,7 @@
 #include "game/board/colorPoint_Manager.h"
 #include "game/cars/Car_Manager.h"
 #include "game/cars/Car_pathManager.h"
+#include "game/consent/ConsentPrompt.h"
 #include "game/crowd/Crowd.h"
 #include "game/crowd/Crowd_Manager.h"
 #include "game/crowd/FigureAnimator.h"
@@ -79,6 +80,7 @@ void RegisterGameTypes() {
     Registry::RegisterComponent<LivesManager>("LivesManager");
     Registry::RegisterComponent<Analytics_Init>("Analytics_Init");
     Registry::RegisterComponent<GameController>("GameController");
+    Registry::RegisterComponent<ConsentPrompt>("ConsentPrompt");
     Registry::RegisterComponent<CoinView>("CoinView");
     Registry::RegisterComponent<GaugeNeedle>("GaugeNeedle");
     Registry::RegisterComponent<PopupRefillLives>("PopupRefillLives");

@@ -17,10 +17,10 @@
 
 namespace {
 
-// What a page may ask for: ?autoplay&levels=1-40&seed=N&settings-url=...&scene=Name, as the flags of
-// the same names. One argument a line.
+// What a page may ask for: ?autoplay&levels=1-40&seed=N&settings-url=...&scene=Name&consent-prompt=skip,
+// as the flags of the same names. One argument a line.
 EM_JS(char*, trailtown_url_arguments, (), {
-    const allowed = [ "autoplay", "levels", "seed", "settings-url", "scene" ];
+    const allowed = [ "autoplay", "levels", "seed", "settings-url", "scene", "consent-prompt" ];
     const args = [];
     new URLSearchParams(location.search).forEach(function(value, key) {
         if (allowed.indexOf(key) < 0) return;

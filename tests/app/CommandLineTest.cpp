@@ -81,6 +81,34 @@ INSTANTIATE_TEST_SUITE_P(
         ThreadingCase{"AskedPolled", {"--threading", "polled"}, ThreadingMode::Polled}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct ConsentCase {
+    const char* name;
+    std::vector<std::string> args;
+    bool headless;  // as the run found it: asked, or no display
+    bool asks;
+};
+
+class AskForConsentTest : public ::testing::TestWithParam<ConsentCase> {};
+
+TEST_P(AskForConsentTest, OnlyAPersonAtAWindowIsAskedUnlessTheFlagSays) {
+    auto r = ParseCommandLine(GetParam().args);
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(trailtown::AskForConsent(*r.options, GetParam().headless), GetParam().asks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AskForConsentTest,
+    ::testing::Values(ConsentCase{"Window", {}, false, true},
+                      ConsentCase{"WindowBounded", {"--frames", "60"}, false, true},
+                      ConsentCase{"Headless", {"--headless"}, true, false},
+                      ConsentCase{"NoDisplay", {}, true, false},
+                      ConsentCase{"Bot", {"--autoplay"}, false, false},
+                      ConsentCase{"Replay", {"--replay", "in.txt"}, false, false},
+                      ConsentCase{"AskedHeadless", {"--headless", "--consent-prompt", "ask"}, true, true},
+                      ConsentCase{"AskedForTheBot", {"--autoplay", "--consent-prompt", "ask"}, false, true},
+                      ConsentCase{"Skipped", {"--consent-prompt", "skip"}, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(CommandLineTest, WithoutWindowTheWindowFitsTheScreen) {
     auto r = ParseCommandLine({});
     ASSERT_TRUE(r.options) << r.error;
@@ -165,6 +193,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "--settings-url takes an http:// or https:// address"},
         BadCase{"ThreadingUnknown", {"--threading", "fibres"}, "--threading takes threaded or polled"},
         BadCase{"ThreadingMissing", {"--threading"}, "--threading takes threaded or polled"},
+        BadCase{"ConsentPromptUnknown", {"--consent-prompt", "yes"}, "--consent-prompt takes ask or skip"},
+        BadCase{"ConsentPromptMissing", {"--consent-prompt"}, "--consent-prompt takes ask or skip"},
         BadCase{"RecordAndReplay",
                 {"--record", "a", "--replay", "b"},
                 "--record and --replay cannot be used together"},

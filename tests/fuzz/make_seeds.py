@@ -69,7 +69,7 @@ def write(target, name, data):
 
 # The corpora this script writes; the others (the video ones) are kept by hand.
 TARGETS = ("scene_fuzz", "material_fuzz", "app_settings_json_fuzz", "halcyra_settings_fuzz",
-           "ad_simulator_config_fuzz", "preferences_xml_fuzz", "input_recording_fuzz", "number_parse_fuzz",
+           "ad_simulator_config_fuzz", "preferences_xml_fuzz", "tc_string_fuzz", "input_recording_fuzz", "number_parse_fuzz",
            "prefs_store_fuzz")
 
 
@@ -146,6 +146,15 @@ def preferences():
                lambda t: "<" in t)
 
 
+def tc_strings():
+    from_tests("tc_string_fuzz", ["tests/platform/consent/TcStringTest.cpp"],
+               lambda t: len(t) > 8 and re.fullmatch(r"[A-Za-z0-9_.-]+", t) is not None)
+    # Written by the game's privacy prompt: accept all, and purposes 1 and 7 chosen.
+    for name, text in (("accept", "CQwRx8uQwRx8uEsABBENABFsAP_gAEPgAAYgAZOBAAIAAAEAMnAgAEAAACAA"),
+                       ("chosen", "CQwRx0-QwRx0-EsABBENABFgAIIAAAIAAAYgAZOBAAIAAAEAMnAgAEAAACAA")):
+        write("tc_string_fuzz", name, text)
+
+
 def recordings():
     from_tests("input_recording_fuzz", ["tests/engine/input/InputRecordingTest.cpp"],
                lambda t: t.startswith("trailtown-input"))
@@ -210,7 +219,7 @@ def prefs():
 
 if __name__ == "__main__":
     clear_seeds()
-    for build in (scenes, materials, app_settings, halcyra, simulator, preferences, recordings, numbers, prefs):
+    for build in (scenes, materials, app_settings, halcyra, simulator, preferences, tc_strings, recordings, numbers, prefs):
         build()
     for folder in sorted(CORPUS.iterdir()):
         print(folder.name, len(list(folder.iterdir())))

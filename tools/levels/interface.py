@@ -99,7 +99,11 @@ def settings_panel():
             label("Label", None, title, at((0, 0.5), (36, 0), (300, 70), (0, 0.5)), 44, "MiddleLeft"),
             switch]))
     close = button("CloseButton", "settingsCloseBtn", "X", at((1, 1), (10, 10), (84, 84), (0.5, 0.5)), "#EB5757")
-    body = rows + [label("Hint", None, "Tap a switch to change it", at((0.5, 0), (0, 60), (520, 60), (0.5, 0)), 30),
+    privacy = button("PrivacyButton", "privacyBtn", "Privacy choices", at((0.5, 0), (0, 92), (360, 60), (0.5, 0)),
+                     "#2F80ED")
+    privacy["children"][0]["components"][0]["fontSize"] = 34
+    body = rows + [privacy,
+                   label("Hint", None, "Tap a switch to change it", at((0.5, 0), (0, 24), (520, 50), (0.5, 0)), 28),
                    close]
     return obj("Settings", components=[
         {"type": "Sound_Music_Vibrate_Manager", "R_sound_Img": ref("switch_sound"),
@@ -111,6 +115,53 @@ def settings_panel():
          "vibrateButton": ref("switch_vibrate")},
         {"type": "SettingButton", "openButton": ref("settingsBtn"), "closeButton": ref("settingsCloseBtn")}],
         children=[panel("SettingPanel", "settingPanel", "Settings", "#2F80ED", body)])
+
+
+# The purposes "Choose" offers: title, TCF purpose ids (one switch may stand for several).
+CONSENT_ROWS = [("Store info on device", [1]), ("Basic ads", [2]), ("Personalised ads", [3, 4]),
+                ("Measure ad results", [7])]
+
+
+def consent_prompt():
+    """The privacy prompt over everything else: the question, and the switches "Choose" opens."""
+    def wide(name, oid, text, y, colour):
+        b = button(name, oid, text, at((0.5, 0.5), (0, y), (440, 92)), colour)
+        return b
+
+    question = [
+        label("Text", None, "We and our partners store and use\ndata on this device to show ads,\n"
+              "personalise them and measure them.", at((0.5, 1), (0, -110), (520, 150), (0.5, 1)), 28),
+        label("Text2", None, "You can change this later in Settings.", at((0.5, 1), (0, -262), (520, 44), (0.5, 1)),
+              26),
+        wide("AcceptButton", "consentAcceptBtn", "Accept all", -40, "#27AE60"),
+        wide("RejectButton", "consentRejectBtn", "Reject all", -150, "#27AE60"),
+        wide("ChooseButton", "consentChooseBtn", "Choose", -260, "#828282"),
+    ]
+    rows, switches, ids = [], [], []
+    for i, (title, purposes) in enumerate(CONSENT_ROWS):
+        sid = "consentSwitch%d" % i
+        switch = image("Switch", at((1, 0.5), (-20, 0), (130, 64), (1, 0.5)), "#BDBDBD", 32,
+                       [label("Label", None, "OFF", FILL, 30)], oid=sid)
+        switch["components"].append({"type": "Button", "pressedColor": "#C8C8C8"})
+        rows.append(image(title.replace(" ", "") + "Row", at((0.5, 0.5), (0, 170 - 100 * i), (540, 86)),
+                          "#1E263318", 24, [
+                              label("Label", None, title, at((0, 0.5), (24, 0), (360, 64), (0, 0.5)), 30,
+                                    "MiddleLeft"), switch]))
+        for p in purposes:
+            switches.append(ref(sid))
+            ids.append(p)
+    choose = rows + [wide("SaveButton", "consentSaveBtn", "Save", -250, "#27AE60")]
+    prompt = panel("ConsentPanel", "consentPanel", "Your privacy", "#2F80ED", question)
+    chooser = panel("ConsentChoosePanel", "consentChoosePanel", "Choose", "#2F80ED", choose)
+    for p in (prompt, chooser):
+        p["components"][0]["sortingOrder"] = 3
+    return obj("Consent", components=[
+        {"type": "ConsentPrompt", "panel": ref("consentPanel"), "choosePanel": ref("consentChoosePanel"),
+         "acceptButton": ref("consentAcceptBtn"), "rejectButton": ref("consentRejectBtn"),
+         "chooseButton": ref("consentChooseBtn"), "saveButton": ref("consentSaveBtn"),
+         "openButton": ref("privacyBtn"), "closeWhenOpened": ref("settingPanel"),
+         "switches": switches, "purposeIds": ids}],
+        children=[prompt, chooser])
 
 
 def rect(anchor_min, anchor_max, pivot=(0.5, 0.5), pos=(0, 0), size=(0, 0)):

@@ -5,7 +5,7 @@ import os
 from board import level_board
 from camera import behind_board_edge, camera_object
 from geometry import BOARD_HALF_DEPTH, BOARD_HALF_WIDTH, BOARD_KERB_HALF_DEPTH, BOARD_KERB_HALF_WIDTH, KERB_Y
-from interface import fail_panel, hud, refill_popup, settings_panel, win_panel
+from interface import consent_prompt, fail_panel, hud, refill_popup, settings_panel, win_panel
 from objects import front_face, obj, particles, ref, top_face, tpl, visual
 from output import content_path, write
 from palette import COLORS, MAIN, mix
@@ -146,6 +146,7 @@ def scene(levels):
         win_panel(),
         fail_panel(),
         settings_panel(),
+        consent_prompt(),
         refill_popup(),
         obj("RefillPopup", components=[{"type": "PopupRefillLives", "coinBtn": ref("buyLifeBtn"),
             "closeBtn": ref("refillCloseBtn"), "adBtn": ref("adLivesBtn"),

@@ -117,7 +117,8 @@ async function playTouches(page, touches) {
 async function main() {
   const args = parseArgs(process.argv.slice(2));
   const server = await serve(args.dir);
-  const url = `http://127.0.0.1:${server.address().port}/`;
+  // The driver plays the board: the privacy prompt would hold its presses.
+  const url = `http://127.0.0.1:${server.address().port}/?consent-prompt=skip`;
   const log = new ConsoleLog(WAIT_MS);
   const errors = [];
   let phone = null;

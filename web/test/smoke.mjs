@@ -37,7 +37,8 @@ async function main() {
   const args = parseArgs(process.argv.slice(2));
   const started = Date.now();
   const server = await serve(args.dir);
-  const url = `http://127.0.0.1:${server.address().port}/`;
+  // Its picture is of the board, without the privacy prompt over it.
+  const url = `http://127.0.0.1:${server.address().port}/?consent-prompt=skip`;
   const log = new ConsoleLog(WAIT_MS);
   const errors = [];
   let phone = null;

@@ -30,6 +30,12 @@ public:
     using Lookup = PreferenceLookup;
     Lookup Find(std::string_view key) const;
 
+    // Sets the given keys and keeps every other one, as Editor.commit() does: the new file is written
+    // beside the old one and renamed over it, so a reader sees the old file or the new one, whole.
+    // Refuses (and changes nothing) when the file cannot be read, holds an entry it cannot read back,
+    // or would grow past MAX_FILE_BYTES; the error names the file.
+    std::string Put(const PreferenceMap& values) const;
+
 private:
     std::filesystem::path file_;
 };

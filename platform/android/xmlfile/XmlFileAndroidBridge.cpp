@@ -1,5 +1,7 @@
 #include "platform/android/xmlfile/XmlFileAndroidBridge.h"
 
+#include <mutex>
+
 namespace platform::android {
 
 SharedPreferences XmlFileAndroidBridge::GetDefaultSharedPreferences() const {
@@ -8,6 +10,11 @@ SharedPreferences XmlFileAndroidBridge::GetDefaultSharedPreferences() const {
 
 PreferenceLookup XmlFileAndroidBridge::FindDefaultSharedPreference(std::string_view key) const {
     return GetDefaultSharedPreferences().Find(key);
+}
+
+std::string XmlFileAndroidBridge::PutDefaultSharedPreferences(const PreferenceMap& values) {
+    std::lock_guard lock(writing_);
+    return GetDefaultSharedPreferences().Put(values);
 }
 
 std::string XmlFileAndroidBridge::DeviceManufacturer() const {

@@ -1,13 +1,15 @@
 // Stand-in for the Android Java bridge: the default shared preferences are an Android-format XML
 // file and the manufacturer a setting, both fixed when it is made. It does not provide the host
-// activity or general Java calls. Any thread.
+// activity or general Java calls. Any thread; writers in one process take turns.
 #pragma once
 
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <string_view>
 
 #include "platform/android/AndroidBridge.h"
+#include "platform/android/PreferencesWriter.h"
 #include "platform/android/xmlfile/SharedPreferences.h"
 
 namespace platform::android {
@@ -17,7 +19,7 @@ struct AndroidBridgeSettings {
     std::string manufacturer = "unknown";           // Android's value when the vendor set none
 };
 
-class XmlFileAndroidBridge : public AndroidBridge {
+class XmlFileAndroidBridge : public AndroidBridge, public PreferencesWriter {
 public:
     explicit XmlFileAndroidBridge(AndroidBridgeSettings settings = {}) : settings_(std::move(settings)) {}
 
@@ -26,9 +28,12 @@ public:
 
     PreferenceLookup FindDefaultSharedPreference(std::string_view key) const override;
     std::string DeviceManufacturer() const override;
+    // Into the same file (SharedPreferences::Put).
+    std::string PutDefaultSharedPreferences(const PreferenceMap& values) override;
 
 private:
     const AndroidBridgeSettings settings_;
+    std::mutex writing_;
 };
 
 }  // namespace platform::android

@@ -102,7 +102,11 @@ INSTANTIATE_TEST_SUITE_P(
         GdprCase{"Null", R"(<null name="IABTCF_gdprApplies"/>)", 0, false},
         GdprCase{"TextNotANumber", R"(<string name="IABTCF_gdprApplies">yes</string>)", 0, true},
         GdprCase{"BrokenInt", R"(<int name="IABTCF_gdprApplies" value="one"/>)", 0, true},
-        GdprCase{"Float", R"(<float name="IABTCF_gdprApplies" value="1.0"/>)", 0, true}),
+        GdprCase{"Float", R"(<float name="IABTCF_gdprApplies" value="1.0"/>)", 0, true},
+        GdprCase{"LongOutOfRange", R"(<long name="IABTCF_gdprApplies" value="4294967297"/>)", 0, true},
+        GdprCase{"TextOutOfRange", R"(<string name="IABTCF_gdprApplies">4294967297</string>)", 0, true},
+        GdprCase{"Set", R"(<set name="IABTCF_gdprApplies"><string>1</string></set>)", 0, true},
+        GdprCase{"UnknownType", R"(<colour name="IABTCF_gdprApplies" value="1"/>)", 0, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PrivacyConsent, ConsentStringOfAnotherTypeReadsAsEmptyWithAWarning) {
@@ -112,6 +116,44 @@ TEST_F(PrivacyConsent, ConsentStringOfAnotherTypeReadsAsEmptyWithAWarning) {
     ASSERT_EQ(Warnings().size(), 1u);
     EXPECT_EQ(Warnings()[0].rfind("[HALCYRA][WARN] Could not read IABTCF_TCString (", 0), 0u);
 }
+
+struct TcStringCase {
+    const char* name;
+    const char* entry;
+    const char* expected;
+    bool warns;
+};
+
+void PrintTo(const TcStringCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class TcStringStoredAs : public PrivacyConsent, public ::testing::WithParamInterface<TcStringCase> {};
+
+TEST_P(TcStringStoredAs, ReadsTextOnly) {
+    Store(GetParam().entry);
+    EXPECT_EQ(Privacy::TCString(), GetParam().expected);
+    std::vector<std::string> warnings = Warnings();
+    ASSERT_EQ(warnings.size(), GetParam().warns ? 1u : 0u);
+    if (GetParam().warns) {
+        EXPECT_EQ(warnings[0].rfind("[HALCYRA][WARN] Could not read IABTCF_TCString (", 0), 0u)
+            << warnings[0];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TcStringStoredAs,
+    ::testing::Values(TcStringCase{"EmptyText", R"(<string name="IABTCF_TCString"></string>)", "", false},
+                      TcStringCase{"TextAsStored", R"(<string name="IABTCF_TCString"> CQx.YA </string>)",
+                                   " CQx.YA ", false},
+                      TcStringCase{"Null", R"(<null name="IABTCF_TCString"/>)", "", false},
+                      TcStringCase{"Long", R"(<long name="IABTCF_TCString" value="5"/>)", "", true},
+                      TcStringCase{"Boolean", R"(<boolean name="IABTCF_TCString" value="true"/>)", "", true},
+                      TcStringCase{"Float", R"(<float name="IABTCF_TCString" value="1.5"/>)", "", true},
+                      TcStringCase{"Set", R"(<set name="IABTCF_TCString"><string>CQx</string></set>)", "",
+                                   true},
+                      TcStringCase{"BrokenEntry", R"(<int name="IABTCF_TCString" value="x"/>)", "", true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A failing read must not escape: on a device it would abort start-up on the mediation SDK's thread.
 TEST_F(PrivacyConsent, GarbageFileReadsAsDefaultsWithAWarningNamingIt) {

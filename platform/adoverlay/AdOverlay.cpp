@@ -33,7 +33,7 @@ constexpr Color GO_GREEN = Color::FromHex(0x27AE60);
 constexpr Color BADGE_YELLOW = Color::FromHex(0xFFD23F);
 constexpr Color SCRIM = Color(0, 0, 0, 0.55f);
 constexpr int DEBUGGER_ROWS = 12;  // the ad units' part
-constexpr int DIAGNOSTICS_ROWS = 26;
+constexpr int DIAGNOSTICS_ROWS = 32;
 constexpr int DEBUGGER_ALL_ROWS = DEBUGGER_ROWS + DIAGNOSTICS_ROWS;
 constexpr float DEBUGGER_ROW_HEIGHT = 44;
 // Below the title, within the 1280-unit reference height under the panel's top at -140.

@@ -7,6 +7,8 @@ namespace {
 
 constexpr std::size_t STATE_WIDTH = 5;   // "STATE"
 constexpr std::size_t CHECK_WIDTH = 31;  // "key HALCYRA_SINGULAR_SECRET_KEY"
+// Characters a debugger row holds at its normal size on a phone held upright.
+constexpr std::size_t SCREEN_WIDTH = 52;
 
 std::string Pad(std::string_view text, std::size_t width) {
     std::string out(text);
@@ -31,6 +33,30 @@ Counts Count(const std::vector<SelfCheckRow>& rows) {
 std::string Summary(const Counts& c) {
     return std::to_string(c.ok) + " OK, " + std::to_string(c.warn) + " WARN, " + std::to_string(c.fail) +
            " FAIL";
+}
+
+// Breaks at blanks so that no line is longer than `width` (a longer word stays whole); the lines after
+// the first start with `indent`.
+std::vector<std::string> Wrap(const std::string& text, std::size_t width, const std::string& indent) {
+    std::vector<std::string> lines;
+    // The text's own leading blanks are kept: they indent its first line.
+    std::size_t start = std::min(text.find_first_not_of(' '), text.size());
+    std::string line = text.substr(0, start);
+    const std::size_t lead = line.size();
+    while (start < text.size()) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string word = text.substr(start, end - start);
+        start = end + 1;
+        if (line.size() > lead && line.size() + 1 + word.size() > width) {
+            lines.push_back(line);
+            line = indent + word;
+        } else {
+            line += (line.size() > lead ? " " : "") + word;
+        }
+    }
+    if (line.size() > lead) lines.push_back(line);
+    return lines;
 }
 
 platform::mediation::DiagnosticsState ScreenState(SelfCheckState state) {
@@ -72,8 +98,13 @@ std::vector<platform::mediation::DiagnosticsLine> FormatSelfCheckScreen(
     lines.push_back({DiagnosticsState::Heading, "Self-check: " + Summary(Count(rows))});
     for (const SelfCheckRow& row : rows) {
         const DiagnosticsState state = ScreenState(row.state);
-        lines.push_back({state, Pad(SelfCheckStateName(row.state), 6) + row.check + ": " + row.result});
-        if (row.state != SelfCheckState::Ok) lines.push_back({state, "      fix: " + row.fix});
+        for (std::string& line :
+             Wrap(Pad(SelfCheckStateName(row.state), 4) + " " + row.check + ": " + row.result, SCREEN_WIDTH,
+                  "     "))
+            lines.push_back({state, std::move(line)});
+        if (row.state == SelfCheckState::Ok) continue;
+        for (std::string& line : Wrap("     fix: " + row.fix, SCREEN_WIDTH, "          "))
+            lines.push_back({state, std::move(line)});
     }
     return lines;
 }

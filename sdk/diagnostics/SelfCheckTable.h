@@ -19,6 +19,8 @@ struct SelfCheckTableLine {
 };
 
 std::vector<SelfCheckTableLine> FormatSelfCheckTable(const std::vector<SelfCheckRow>& rows);
+// A heading, then each row (and under a problem its fix), broken into lines short enough for the
+// debugger's rows.
 std::vector<platform::mediation::DiagnosticsLine> FormatSelfCheckScreen(
     const std::vector<SelfCheckRow>& rows);
 

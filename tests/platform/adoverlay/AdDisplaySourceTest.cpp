@@ -125,13 +125,13 @@ TEST_F(AdDisplaySourceTest, TheDebuggerShowsTheLinesTheSdkHandsTheSourceBelowThe
     EXPECT_EQ(overlay_->DebuggerLines().back(), "FAIL  settings server: not reached");
 
     lines.clear();
-    for (int i = 0; i < 30; ++i)
+    for (int i = 0; i < 36; ++i)
         lines.push_back({DiagnosticsState::Ok, "line " + std::to_string(i)});
     Idle(0.05);
     const std::vector<std::string> shown = overlay_->DebuggerLines();
-    ASSERT_EQ(shown.size(), 3u + 26u);
+    ASSERT_EQ(shown.size(), 3u + 32u);
     EXPECT_EQ(shown[3], "line 0");
-    EXPECT_EQ(shown[27], "line 24");
+    EXPECT_EQ(shown[33], "line 30");
     EXPECT_EQ(shown.back(), "... and 5 more");
 }
 

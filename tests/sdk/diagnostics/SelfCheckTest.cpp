@@ -308,17 +308,24 @@ TEST(SelfCheckTable, NoKeyValueInAnyRowWhateverItsShape) {
     }
 }
 
-TEST(SelfCheckTable, TheScreenShowsEachRowAndAFixLineUnderEachProblem) {
+TEST(SelfCheckTable, TheScreenShowsEachRowAndItsFixInLinesThatFitTheDebugger) {
     SelfCheckInputs in = Good();
     in.tcString.value.reset();
     const auto lines = FormatSelfCheckScreen(RunSelfCheck(in));
-    ASSERT_EQ(lines.size(), 1u + 11u + 1u);
+    using platform::mediation::DiagnosticsState;
+    ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0].text, "Self-check: 10 OK, 1 WARN, 0 FAIL");
-    EXPECT_EQ(lines[9].text, "WARN  consent IABTCF_TCString: not stored");
-    EXPECT_EQ(lines[9].state, platform::mediation::DiagnosticsState::Warn);
-    EXPECT_EQ(lines[10].text.rfind("      fix: show the consent platform's prompt", 0), 0u) << lines[10].text;
-    EXPECT_EQ(lines[11].text,
-              "OK    revenue handler: forwards interstitial, rewarded and banner revenue to attribution");
+    EXPECT_EQ(lines[0].state, DiagnosticsState::Heading);
+    std::vector<std::string> warn;
+    for (const auto& line : lines) {
+        EXPECT_LE(line.text.size(), 52u) << line.text;
+        if (line.state == DiagnosticsState::Warn) warn.push_back(line.text);
+    }
+    EXPECT_EQ(warn, (std::vector<std::string>{"WARN consent IABTCF_TCString: not stored",
+                                              "     fix: show the consent platform's prompt before",
+                                              "          the SDK starts; it writes IABTCF_TCString",
+                                              "          (string)"}));
+    EXPECT_EQ(lines.back().text, "     1 frame") << "the last row, broken at a blank";
 }
 
 }  // namespace

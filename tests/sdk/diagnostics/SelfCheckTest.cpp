@@ -17,8 +17,8 @@ using platform::android::PreferenceValue;
 using platform::android::StringSet;
 
 const std::string MAX_KEY = std::string(80, 'a') + "Z9-_Q0";  // 86
-const std::string API_KEY = "acmegames_0f3c9a7b";             // 18
-const std::string SECRET_KEY = "0123456789abcdef0123456789abcdef";
+const std::string API_KEY = "fakedevco_00000000";             // 18, the build's fake default
+const std::string SECRET_KEY = "deadbeefdeadbeefdeadbeefdeadbeef";
 
 SelfCheckInputs Good() {
     SelfCheckInputs in;

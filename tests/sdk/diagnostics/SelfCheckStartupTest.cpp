@@ -165,6 +165,20 @@ TEST_F(SelfCheckStartup, TestModeLogsTheTableOnceWhenTheSettingsFetchHasEnded) {
     EXPECT_EQ(SelfCheckRunner::LoggedRows().size(), 11u);
 }
 
+// The log level filters the table as any SDK line: at Warning, the header and the problems only.
+TEST_F(SelfCheckStartup, AtWarningLevelOnlyTheHeaderAndTheProblemsAreWritten) {
+    scope_.settings->isTestMode = true;
+    scope_.settings->logLevel = LogLevel::Warning;
+    Answer(Ok(ANSWER));
+    StartUp();
+    const std::vector<std::string> lines = TableLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].rfind("[HALCYRA][WARN] Self-check STATE", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[1].rfind("[HALCYRA][WARN] Self-check WARN  | consent IABTCF_TCString", 0), 0u)
+        << lines[1];
+    EXPECT_EQ(SelfCheckRunner::LoggedRows().size(), 11u) << "the debugger still has every row";
+}
+
 TEST_F(SelfCheckStartup, AFailedFetchIsReportedWithItsReason) {
     scope_.settings->isTestMode = true;
     HttpResult notFound;

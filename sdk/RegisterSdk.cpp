@@ -8,6 +8,7 @@
 #include "sdk/ads/AdsManager.h"
 #include "sdk/core/Halcyra.h"
 #include "sdk/core/MainThreadDispatcher.h"
+#include "sdk/diagnostics/SelfCheckRunner.h"
 #include "sdk/events/EventTracker.h"
 
 namespace Brisko {
@@ -23,6 +24,8 @@ void RegisterSdk(VendorSdks vendors) {
     Halcyra::SetAdsManagerEntry({&AdsManager::PrepareManager, &AdsManager::Initialize});
     engine::Application::AddAfterFirstSceneLoadHook(&Halcyra::AfterSceneLoad);
     engine::Application::AddAfterFirstSceneLoadHook(&EventTracker::AfterSceneLoad);
+    // After the bootstrap's hook, which creates the dispatcher the check posts to.
+    engine::Application::AddAfterFirstSceneLoadHook(&SelfCheckRunner::AfterSceneLoad);
 }
 
 }  // namespace Brisko

@@ -32,8 +32,12 @@ constexpr Color INK = Color::FromHex(0x1E2633);
 constexpr Color GO_GREEN = Color::FromHex(0x27AE60);
 constexpr Color BADGE_YELLOW = Color::FromHex(0xFFD23F);
 constexpr Color SCRIM = Color(0, 0, 0, 0.55f);
-constexpr int DEBUGGER_ROWS = 12;
+constexpr int DEBUGGER_ROWS = 12;  // the ad units' part
+constexpr int DIAGNOSTICS_ROWS = 32;
+constexpr int DEBUGGER_ALL_ROWS = DEBUGGER_ROWS + DIAGNOSTICS_ROWS;
 constexpr float DEBUGGER_ROW_HEIGHT = 44;
+// Below the title, within the 1280-unit reference height under the panel's top at -140.
+constexpr float DEBUGGER_LIST_HEIGHT = 1020;
 
 // Made-up products for the house ads; the art is shapes in their colours.
 struct HouseAd {
@@ -149,6 +153,31 @@ const char* FormatName(const std::optional<AdFormat>& format) {
             break;
     }
     return "Banner";
+}
+
+Color DiagnosticsColor(mediation::DiagnosticsState state) {
+    switch (state) {
+        case mediation::DiagnosticsState::Ok:
+            return Color::FromHex(0x6FE39B);
+        case mediation::DiagnosticsState::Warn:
+            return BADGE_YELLOW;
+        case mediation::DiagnosticsState::Fail:
+            return Color::FromHex(0xFF8A80);
+        case mediation::DiagnosticsState::Pending:
+            return Color::FromHex(0xC9D1DC);
+        case mediation::DiagnosticsState::Heading:
+            break;
+    }
+    return Color::White();
+}
+
+// Keeps the first `limit` rows, the last of them saying how many more there were.
+void Clip(std::vector<std::pair<std::string, Color>>& rows, std::size_t from, int limit) {
+    const int count = static_cast<int>(rows.size() - from);
+    if (count <= limit) return;
+    const int hidden = count - limit + 1;
+    rows.resize(from + static_cast<std::size_t>(limit - 1));
+    rows.emplace_back("... and " + std::to_string(hidden) + " more", Color::White());
 }
 
 Color StateColor(mediation::AdUnitState state) {
@@ -289,7 +318,7 @@ void AdOverlay::Build() {
         Panel(world, "Close", panel->gameObject, At({1, 1}, {-14, -14}, {60, 60}), Color(1, 1, 1, 0.15f), 30);
     shut->gameObject->AddComponent<Button>()->onClick.Add([this] { ToggleDebugger(); });
     Label(world, "Label", shut->gameObject, Fill(), "X", 32, Color::White());
-    for (int i = 0; i < DEBUGGER_ROWS; ++i) {
+    for (int i = 0; i < DEBUGGER_ALL_ROWS; ++i) {
         Text* row =
             Label(world, "Row" + std::to_string(i), panel->gameObject,
                   {{0, 1}, {1, 1}, {0.5f, 1}, {0, -84 - DEBUGGER_ROW_HEIGHT * i}, {-48, DEBUGGER_ROW_HEIGHT}},
@@ -502,22 +531,34 @@ void AdOverlay::RefreshDebugger() {
             rows.emplace_back(std::move(line), StateColor(s.state));
         }
     }
-    if (static_cast<int>(rows.size()) > DEBUGGER_ROWS) {
-        const int hidden = static_cast<int>(rows.size()) - DEBUGGER_ROWS + 1;
-        rows.resize(DEBUGGER_ROWS - 1);
-        rows.emplace_back("... and " + std::to_string(hidden) + " more", Color::White());
+    Clip(rows, 0, DEBUGGER_ROWS);
+    if (source) {
+        const std::size_t from = rows.size();
+        for (const mediation::DiagnosticsLine& line : source->DiagnosticsLines())
+            rows.emplace_back(line.text, DiagnosticsColor(line.state));
+        Clip(rows, from, DIAGNOSTICS_ROWS);
     }
-    for (int i = 0; i < DEBUGGER_ROWS; ++i) {
+    // Rows keep their height until the list would run off the screen, then share what there is.
+    const float height =
+        std::min(DEBUGGER_ROW_HEIGHT,
+                 DEBUGGER_LIST_HEIGHT / static_cast<float>(std::max<std::size_t>(rows.size(), 1)));
+    for (int i = 0; i < DEBUGGER_ALL_ROWS; ++i) {
         Text* row = debuggerRows_[i].Get();
         const bool used = i < static_cast<int>(rows.size());
         row->gameObject->SetActive(used);
         if (!used) continue;
         row->text = rows[i].first;
         row->color = rows[i].second;
+        if (auto* rect = dynamic_cast<RectTransform*>(row->transform)) {
+            rect->anchoredPosition.y = -84 - height * static_cast<float>(i);
+            rect->sizeDelta.y = height;
+        }
+        row->fontSize = std::min(26.0f, height * 0.6f);
+        row->minFontSize = row->fontSize * 0.5f;
     }
     if (GameObject* panel = debuggerRows_[0]->transform->GetParent()->gameObject)
         dynamic_cast<RectTransform*>(panel->transform)->sizeDelta.y =
-            96 + DEBUGGER_ROW_HEIGHT * static_cast<float>(rows.size());
+            96 + height * static_cast<float>(rows.size());
 }
 
 std::vector<std::string> AdOverlay::DebuggerLines() const {

@@ -4,10 +4,12 @@
 // Main thread.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/mediation/DisplayHook.h"
@@ -25,6 +27,16 @@ struct AdUnitStatus {
     AdUnitState state = AdUnitState::NotRequested;
     std::optional<ErrorInfo> lastError;  // of the latest failed load, until the next load
 };
+
+// A line that the SDK on top wants the debugger to show below the ad units (its integration
+// self-check); the display colours it by its state.
+enum class DiagnosticsState { Heading, Ok, Warn, Fail, Pending };
+struct DiagnosticsLine {
+    DiagnosticsState state = DiagnosticsState::Heading;
+    std::string text;
+};
+// Asked each time the debugger is drawn, on the main thread.
+using DiagnosticsLinesProvider = std::function<std::vector<DiagnosticsLine>()>;
 
 class AdDisplaySource {
 public:
@@ -47,6 +59,17 @@ public:
     virtual bool IsInitialized() const = 0;
     // Every ad unit initialized or used, sorted by id.
     virtual std::vector<AdUnitStatus> AdUnitStatuses() const = 0;
+
+    // Set by the SDK that uses this mediation SDK, not by the mediation SDK itself; empty: none.
+    void SetDiagnosticsLinesProvider(DiagnosticsLinesProvider provider) {
+        diagnostics_ = std::move(provider);
+    }
+    std::vector<DiagnosticsLine> DiagnosticsLines() const {
+        return diagnostics_ ? diagnostics_() : std::vector<DiagnosticsLine>{};
+    }
+
+private:
+    DiagnosticsLinesProvider diagnostics_;
 };
 
 }  // namespace platform::mediation

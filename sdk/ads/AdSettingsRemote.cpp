@@ -5,6 +5,7 @@
 
 #include "sdk/ads/AdSettings.h"
 #include "sdk/core/AppSettingsData.h"
+#include "sdk/core/AppSettingsOutcome.h"
 #include "sdk/core/HalcyraConstants.h"
 #include "sdk/core/HalcyraLogger.h"
 #include "sdk/core/HttpStatusName.h"
@@ -64,21 +65,49 @@ void CopyAnswer(AdSettings& settings, Platform platform, const AppSettingsData::
     }
 }
 
-// Steps after the answer arrived, on the main thread. Returns the failure text, empty on success.
-std::string HandleAnswer(AdSettings& settings, Platform platform, const HttpResult& result) {
-    if (!result.Succeeded()) return result.errorMessage;
+AppSettingsResult TransportResult(platform::http::HttpError error) {
+    switch (error) {
+        case platform::http::HttpError::Timeout:
+            return AppSettingsResult::Timeout;
+        case platform::http::HttpError::Cancelled:
+            return AppSettingsResult::Cancelled;
+        default:
+            break;
+    }
+    return AppSettingsResult::Transport;
+}
+
+// Steps after the answer arrived, on the main thread. Fills the outcome; its message is the failure
+// text, empty on success.
+void HandleAnswer(AdSettings& settings, const HttpResult& result, AppSettingsOutcome& outcome) {
+    const Platform platform = outcome.platform;
+    if (!result.Succeeded()) {
+        outcome.result = TransportResult(result.error);
+        outcome.message = result.errorMessage;
+        return;
+    }
+    outcome.statusCode = result.statusCode;
     if (result.statusCode < 200 || result.statusCode > 299) {
-        std::string message = FailurePrefix(platform) + HttpStatusName(result.statusCode);
-        HalcyraLogger::Warn(message);
-        return message;
+        outcome.result = AppSettingsResult::HttpStatus;
+        outcome.message = FailurePrefix(platform) + HttpStatusName(result.statusCode);
+        HalcyraLogger::Warn(outcome.message);
+        return;
     }
     HalcyraLogger::Debug("App settings for " + PlatformName(platform) + " downloaded successfully.");
     AppSettingsData answer;
     std::string error;
-    if (!NetworkHelper::DeserializeJsonContent(result.body, answer, error)) return error;
-    if (!answer.data) return "the answer has no data record";
+    if (!NetworkHelper::DeserializeJsonContent(result.body, answer, error)) {
+        outcome.result = AppSettingsResult::InvalidJson;
+        outcome.message = error;
+        return;
+    }
+    if (!answer.data) {
+        outcome.result = AppSettingsResult::NoData;
+        outcome.message = "the answer has no data record";
+        return;
+    }
     CopyAnswer(settings, platform, *answer.data);
-    return {};
+    outcome.result = AppSettingsResult::Fetched;
 }
 
 }  // namespace
@@ -94,7 +123,9 @@ void AdSettings::GetAppSettings(Platform platform, std::string bundleId, Cancell
     std::optional<Uri> base = UriHelper::CreateUri(HalcyraConstants::APP_SETTINGS_URL());
     if (!base) {
         // The address itself stays out of the log: it is a build setting.
-        UseBackup(platform, "the settings server address is not a valid absolute URI");
+        const std::string reason = "the settings server address is not a valid absolute URI";
+        UseBackup(platform, reason);
+        AppSettingsOutcomes::Report({AppSettingsResult::BadAddress, platform, 0, reason});
         if (postToMainThread) {
             postToMainThread(complete);
         } else {
@@ -107,13 +138,16 @@ void AdSettings::GetAppSettings(Platform platform, std::string bundleId, Cancell
 
     NetworkHelper::GetAsync(uri, std::move(cancellationToken), std::move(postToMainThread),
                             [self, platform, complete](HttpResult result) {
-                                std::string failure;
+                                AppSettingsOutcome outcome;
+                                outcome.platform = platform;
                                 try {
-                                    failure = HandleAnswer(*self, platform, result);
+                                    HandleAnswer(*self, result, outcome);
                                 } catch (const std::exception& e) {
-                                    failure = e.what();
+                                    outcome.result = AppSettingsResult::Failed;
+                                    outcome.message = e.what();
                                 }
-                                if (!failure.empty()) UseBackup(platform, failure);
+                                if (outcome.backupUsed()) UseBackup(platform, outcome.message);
+                                AppSettingsOutcomes::Report(std::move(outcome));
                                 complete();
                             });
 }

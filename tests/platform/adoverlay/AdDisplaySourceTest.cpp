@@ -107,4 +107,32 @@ TEST_F(AdDisplaySourceTest, TheOverlayIsTheSourcesDisplayAndHandsItEveryTap) {
                                         "(unused)  spare-unit  not requested"}));
 }
 
+// The SDK on top may hand the debugger lines of its own (its self-check); they follow the ad units,
+// are asked again while the debugger shows, and are clipped like the units.
+TEST_F(AdDisplaySourceTest, TheDebuggerShowsTheLinesTheSdkHandsTheSourceBelowTheAdUnits) {
+    std::vector<DiagnosticsLine> lines = {{DiagnosticsState::Heading, "Self-check: waiting"}};
+    source_->SetDiagnosticsLinesProvider([&lines] { return lines; });
+    source_->hook->DebuggerShown();
+    EXPECT_EQ(overlay_->DebuggerLines(),
+              (std::vector<std::string>{"SDK initialized", "Rewarded  rv-unit  loaded",
+                                        "(unused)  spare-unit  not requested", "Self-check: waiting"}));
+
+    lines = {{DiagnosticsState::Heading, "Self-check: 1 OK, 0 WARN, 1 FAIL"},
+             {DiagnosticsState::Ok, "OK    key: 86 characters"},
+             {DiagnosticsState::Fail, "FAIL  settings server: not reached"}};
+    Idle(0.05);
+    EXPECT_EQ(overlay_->DebuggerLines().size(), 6u) << "redrawn while it shows";
+    EXPECT_EQ(overlay_->DebuggerLines().back(), "FAIL  settings server: not reached");
+
+    lines.clear();
+    for (int i = 0; i < 36; ++i)
+        lines.push_back({DiagnosticsState::Ok, "line " + std::to_string(i)});
+    Idle(0.05);
+    const std::vector<std::string> shown = overlay_->DebuggerLines();
+    ASSERT_EQ(shown.size(), 3u + 32u);
+    EXPECT_EQ(shown[3], "line 0");
+    EXPECT_EQ(shown[33], "line 30");
+    EXPECT_EQ(shown.back(), "... and 5 more");
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ThreadingMode.h"
 #include "sdk/ads/AdSettings.h"
+#include "sdk/core/AppSettingsOutcome.h"
 #include "sdk/core/HalcyraConstants.h"
 #include "sdk/core/NetworkHelper.h"
 #include "tests/sdk/support/HttpClientScope.h"
@@ -105,6 +106,7 @@ void ExpectLines(const std::vector<engine::LogEntry>& actual, const std::vector<
 class RemoteSettings : public ::testing::Test {
 protected:
     void SetUp() override {
+        AppSettingsOutcomes::Clear();
         http_.emplace(Threading());
         for (const auto& [name, member] : TextFields())
             ads().*member = std::string("packaged-") + name;
@@ -213,6 +215,11 @@ TEST_F(RemoteSettings, FullAnswerFillsTheNineAndroidFieldsAndIgnoresStoreId) {
     EXPECT_EQ(Snapshot(ads()), expected);
     ExpectLines(SdkLines(),
                 {{LogType::Log, "[HALCYRA][DEBUG] App settings for Android downloaded successfully."}});
+    const auto outcome = AppSettingsOutcomes::Latest();
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->result, AppSettingsResult::Fetched);
+    EXPECT_EQ(outcome->statusCode, 200);
+    EXPECT_FALSE(outcome->backupUsed());
 }
 
 TEST_F(RemoteSettings, MissingMemberEmptiesItsField) {
@@ -348,6 +355,27 @@ void PrintTo(const FailureCase& c, std::ostream* out) {
     *out << c.name;
 }
 
+// What the outcome of each case says for the self-check.
+AppSettingsResult ExpectedResult(std::string_view name) {
+    static const std::map<std::string_view, AppSettingsResult> RESULTS = {
+        {"NotFound", AppSettingsResult::HttpStatus},
+        {"ServerError", AppSettingsResult::HttpStatus},
+        {"AmazonServerError", AppSettingsResult::HttpStatus},
+        {"UnnamedStatus", AppSettingsResult::HttpStatus},
+        {"ConnectionRefused", AppSettingsResult::Transport},
+        {"TimeOut", AppSettingsResult::Timeout},
+        {"CancelledWhileWaiting", AppSettingsResult::Cancelled},
+        {"CancelledBeforeSending", AppSettingsResult::Cancelled},
+        {"InvalidJson", AppSettingsResult::InvalidJson},
+        {"EmptyBody", AppSettingsResult::InvalidJson},
+        {"MissingData", AppSettingsResult::NoData},
+        {"NotAnAddress", AppSettingsResult::BadAddress},
+        {"OnlyHttpIsSpoken", AppSettingsResult::Transport},
+    };
+    auto it = RESULTS.find(name);
+    return it == RESULTS.end() ? AppSettingsResult::Failed : it->second;
+}
+
 // Every case with the HTTP client threaded and polled.
 class RemoteSettingsFailure
     : public RemoteSettings,
@@ -390,6 +418,13 @@ TEST_P(RemoteSettingsFailure, EndsInTheBackupPathWithThePackagedValues) {
     Finish();
     EXPECT_EQ(Snapshot(ads()), Packaged());
     ExpectLines(SdkLines(), c.expected);
+    // The self-check reads why from the outcome, not from the log.
+    const auto outcome = AppSettingsOutcomes::Latest();
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(static_cast<int>(outcome->result), static_cast<int>(ExpectedResult(c.name)))
+        << outcome->message;
+    EXPECT_EQ(outcome->platform, c.platform);
+    EXPECT_TRUE(outcome->backupUsed());
 }
 
 const Line BACKUP{LogType::Warning, "[HALCYRA][WARN] Using backup app settings for Android."};

@@ -69,7 +69,7 @@ std::string HelpText() {
            "  --levels A-B        with --autoplay: from level A to level B, then quit (exit 1 if one\n"
            "                      is not won)\n"
            "  --daily YYYY-MM-DD  open that day's daily puzzle (with --autoplay: the bot plays it,\n"
-           "                      then quits; exit 1 if it is not won)\n" +
+           "                      then quits; exit 1 if it is not won)\n"
            "  --consent-prompt P  ask or skip: whether the privacy prompt opens at the start while\n"
            "                      no answer is stored (default: ask in a window, skip headless,\n"
            "                      for the bot and for a replay)\n" +

@@ -116,8 +116,8 @@ function percentile(values, p) {
 async function firstVisit(url, ready) {
   const { phone, page, bytes } = await openPage(url, ready, { bytes: true });
   try {
-    const interactive = await page.evaluate(() => window.__bench.interactive);
-    return { bytes: bytes(), interactiveMs: interactive };
+    const b = await page.evaluate(() => window.__bench);
+    return { bytes: bytes(), interactiveMs: b.interactive, readyMs: b.ready };
   } finally {
     await phone.close();
   }
@@ -235,6 +235,8 @@ async function main() {
         runs: args.runs,
         medianMs: nav,
         allMs: gameVisits.map((v) => v.interactiveMs),
+        // Where the time goes: the start line itself, against the frame after it.
+        startLineMedianMs: median(gameVisits.map((v) => v.readyMs)),
         emptyPageMedianMs: navEmpty,
         emptyPageAllMs: emptyVisits.map((v) => v.interactiveMs),
         ratio: nav / navEmpty,
@@ -248,7 +250,8 @@ async function main() {
       ['first visit, bytes (gzip)', `${mb(result.firstVisit.bytes)} MB`,
         `${mb(raw.bytes)} MB uncompressed; empty page ${mb(result.firstVisit.emptyPageBytes)} MB`,
         `${(result.firstVisit.bytes / raw.bytes).toFixed(2)} of uncompressed`],
-      ['navigation to interactive frame', `${ms(nav)} ms`, `empty page ${ms(navEmpty)} ms`,
+      ['navigation to interactive frame', `${ms(nav)} ms (start line at ${ms(result.navigationToInteractive.startLineMedianMs)} ms)`,
+        `empty page ${ms(navEmpty)} ms`,
         `${result.navigationToInteractive.ratio.toFixed(2)}×`],
       ['frame period p50 (autoplay)', `${ms(gameFrames.p50Ms)} ms`, `empty page ${ms(emptyFrames.p50Ms)} ms`,
         `${(gameFrames.p50Ms / emptyFrames.p50Ms).toFixed(2)}×`],

@@ -55,17 +55,17 @@ run: setup configure
 	@bash scripts/run.sh $(BUILD)/trailtown $(ARGS)
 
 # Every test three times: plain, under ASan+UBSan, and the threaded programs under TSan; then the program
-# with its libraries linked; then every fuzz target once over its inputs. A failing stage does not stop the
-# others; any failure fails the whole.
+# with its libraries linked; then every fuzz target once over its inputs; then the browser build driven in
+# headless Chromium. A failing stage does not stop the others; any failure fails the whole.
 test: setup
 	@failed=""; \
-	for stage in test-plain sanitize tsan test-linked fuzz-replay; do \
+	for stage in test-plain sanitize tsan test-linked fuzz-replay test-web; do \
 		start=$$(date +%s); \
 		$(MAKE) --no-print-directory $$stage || failed="$$failed $$stage"; \
 		echo "make test: $$stage took $$(( $$(date +%s) - start )) s"; \
 	done; \
 	if [ -n "$$failed" ]; then echo "make test: FAILED:$$failed" >&2; exit 1; fi; \
-	echo "make test: all five stages passed"
+	echo "make test: all six stages passed"
 
 test-plain: build
 	cd $(BUILD) && $(CTEST)
@@ -121,9 +121,14 @@ format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i
 
 # The game for the browser: build-web/site/, and that folder served on 127.0.0.1 (PORT, default 8000).
-.PHONY: web run-web
+.PHONY: web run-web test-web
 web:
 	@JOBS=$(JOBS) bash scripts/web/build.sh build-web
+
+# The site built and driven in headless Chromium as a phone by every driver in web/test/ (the desktop
+# tools it needs from $(BUILD)).
+test-web: setup
+	@JOBS=$(JOBS) BUILD=$(abspath $(BUILD)) bash scripts/web/game-test.sh
 
 run-web: web
 	@bash scripts/web/serve.sh build-web/site $(PORT)

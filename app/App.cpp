@@ -238,6 +238,7 @@ void App::WireDevices() {
             {.headless = s_->headless, .openOnFirstSound = s_->headless, .openInBackground = !s_->headless}))
         engine::AudioListener::SetOutput(&s_->audio->Mixer());
     s_->world->renderHook = [this] {
+        if (!drawing_) return;
         DrawFrame();
         if (!s_->device->IsHeadless()) s_->device->Present();
     };
@@ -245,6 +246,7 @@ void App::WireDevices() {
 
 void App::DrawFrame() {
     if (s_->device->IsHeadless()) return;
+    ++framesDrawn_;
     engine::Renderer& renderer = *s_->renderer;
     engine::RenderSystem& scene = s_->world->GetSystem<engine::RenderSystem>();
     renderer.BeginFrame(scene.ClearColor(renderer.GetLighting()));
@@ -285,7 +287,7 @@ bool App::ReadInput(engine::InputFrame& input) {
         if (static_cast<size_t>(s.frame) >= s.replay->frames.size()) return false;
         input = engine::InputRecording::FromRecorded(s.replay->frames[static_cast<size_t>(s.frame)],
                                                      engine::Screen::Width(), engine::Screen::Height());
-    } else if (s.headless) {
+    } else if (s.headless || fixedFrameTime_) {
         input.deltaTime = HEADLESS_FRAME;
     } else {
         auto now = Clock::now();

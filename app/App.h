@@ -39,6 +39,13 @@ public:
     int Shutdown();
     // The exit code of a failed Configure() or Wire().
     int ExitCode() const { return exitCode_; }
+    // For a host that runs many frames per display refresh (the browser's bot run): every later Step
+    // advances by the headless run's fixed frame time instead of the clock's, so the run is the
+    // headless one frame for frame.
+    void UseFixedFrameTime() { fixedFrameTime_ = true; }
+    // Whether the frames that follow are drawn and presented; the world steps the same either way.
+    void SetDrawing(bool on) { drawing_ = on; }
+    long long FramesDrawn() const { return framesDrawn_; }
 
 private:
     struct State;
@@ -52,6 +59,9 @@ private:
 
     Options options_;
     int exitCode_ = 0;
+    bool fixedFrameTime_ = false;
+    bool drawing_ = true;
+    long long framesDrawn_ = 0;
     std::unique_ptr<State> s_;
 };
 

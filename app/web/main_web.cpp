@@ -12,6 +12,7 @@
 #include "app/App.h"
 #include "app/CommandLine.h"
 #include "app/GameIdentity.h"
+#include "app/web/WebAutoplay.h"
 #include "app/web/WebStorage.h"
 #include "engine/core/Content.h"
 
@@ -47,6 +48,7 @@ std::vector<std::string> UrlArguments() {
 
 std::unique_ptr<trailtown::App> g_app;
 bool g_started = false;
+bool g_autoplay = false;
 
 void Frame() {
     if (!g_started) {
@@ -58,8 +60,9 @@ void Frame() {
             emscripten_cancel_main_loop();
             return;
         }
+        if (g_autoplay) trailtown::web::StartAutoplayStepping(*g_app);
     }
-    if (!g_app->Step()) {
+    if (!(g_autoplay ? trailtown::web::StepAutoplayFrame(*g_app) : g_app->Step())) {
         emscripten_cancel_main_loop();
         const int code = g_app->Shutdown();
         std::cout << "trailtown: run over (exit code " << code << ")" << std::endl;
@@ -78,6 +81,7 @@ int main() {
     engine::Application::SetIdentity(trailtown::GameIdentity());
     engine::Content::SetRoot("/content");
     trailtown::web::StartLoadingStorage();
+    g_autoplay = parsed.options->autoplay;
     g_app = std::make_unique<trailtown::App>(*parsed.options);
     emscripten_set_main_loop(Frame, 0, 0);
     return 0;

@@ -1,21 +1,29 @@
 #!/usr/bin/env bash
-# Builds the web site (scripts/web/build.sh) and drives it in headless Chromium as a phone: level 1
-# reached, then played by touch from the trail replay of level 1 (tools/trailreplay, from the desktop
-# build in BUILD, default build) to its win, level 2 and a reload back on level 2; then the settings
-# fetch against the desktop's settings server, answering and failing (settings.mjs). Screenshots go to
-# build-web/level1.png and build-web/win.png.
+# `make test-web`: builds the web site (scripts/web/build.sh) and drives it in headless Chromium as a
+# phone, every driver in web/test/ in turn:
+#   game.mjs --play   level 1 reached, played by touch from the trail replay of level 1
+#                     (tools/trailreplay) to its win, level 2, and a reload back on level 2;
+#   settings.mjs      the settings fetch against the desktop's settings server, answering and failing;
+#   autoplay.mjs      ?autoplay&levels=1-40&seed=1 wins every level, and the saved store equals the
+#                     desktop program's after the same run (compare_store.py);
+#   any other *.mjs   run as `node DRIVER SITE` (browser.mjs is shared code, bench.mjs is `make bench`'s,
+#                     smoke.mjs is scripts/web/smoke.sh's).
+# The desktop tools come from BUILD (default build). Screenshots go to WEB_BUILD/level1.png and
+# WEB_BUILD/win.png. A failing driver does not stop the others; any failure fails the whole.
 #
-#   scripts/web/game-test.sh            JOBS, CHROMIUM and BUILD as elsewhere
+#   scripts/web/game-test.sh            JOBS, CHROMIUM, BUILD and WEB_BUILD (default build-web)
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 BUILD=${BUILD:-$ROOT/build}
-OUT=$ROOT/build-web
+OUT=${WEB_BUILD:-$ROOT/build-web}
+case "$OUT" in /*) ;; *) OUT=$ROOT/$OUT ;; esac
 JOBS=${JOBS:-$(nproc)}
+LEVELS=1-40
 
 JOBS=$JOBS bash "$ROOT/scripts/web/build.sh" "$OUT"
 [ -f "$BUILD/build.ninja" ] || cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$BUILD" -j "$JOBS" --target trailreplay settings-server
+cmake --build "$BUILD" -j "$JOBS" --target trailtown trailreplay settings-server
 "$BUILD/tools/trailreplay/trailreplay" 0 "$OUT/level1.rec"
 
 TEST_DIR=$ROOT/web/test
@@ -24,7 +32,40 @@ if ! cmp -s "$TEST_DIR/package-lock.json" "$TEST_DIR/node_modules/.package-lock.
   (cd "$TEST_DIR" && npm ci --no-audit --no-fund --loglevel=error)
   cp "$TEST_DIR/package-lock.json" "$TEST_DIR/node_modules/.package-lock.json.installed"
 fi
-node "$TEST_DIR/game.mjs" "$OUT/site" --screenshot "$OUT/level1.png" --play "$OUT/level1.rec" \
+
+failed=""
+drive() {  # name, command...
+  local name=$1 start=$SECONDS
+  shift
+  echo "== web test: $name"
+  "$@" || failed="$failed $name"
+  echo "web test: $name took $((SECONDS - start)) s"
+}
+
+autoplay() {
+  local desktop=$OUT/autoplay-desktop
+  rm -rf "$desktop" "$OUT/autoplay-web.sqlite"
+  # (set -e does not reach into a function called under ||: each step's failure ends it here)
+  "$BUILD/trailtown" --headless --autoplay --levels "$LEVELS" --seed 1 --data-dir "$desktop" \
+    --log-file "$OUT/autoplay-desktop.log" >/dev/null &&
+    node "$TEST_DIR/autoplay.mjs" "$OUT/site" "$OUT/autoplay-web.sqlite" --levels "$LEVELS" --seed 1 &&
+    python3 "$TEST_DIR/compare_store.py" "$OUT/autoplay-web.sqlite" "$desktop/prefs.sqlite"
+}
+
+drive game.mjs node "$TEST_DIR/game.mjs" "$OUT/site" --screenshot "$OUT/level1.png" --play "$OUT/level1.rec" \
   --win-screenshot "$OUT/win.png"
-node "$TEST_DIR/settings.mjs" "$OUT/site" "$BUILD/tools/settings-server/settings-server" \
+drive settings.mjs node "$TEST_DIR/settings.mjs" "$OUT/site" "$BUILD/tools/settings-server/settings-server" \
   "$ROOT/tools/settings-server/apps.json"
+drive autoplay.mjs autoplay
+for driver in "$TEST_DIR"/*.mjs; do
+  case "$(basename "$driver")" in
+    browser.mjs | bench.mjs | smoke.mjs | game.mjs | settings.mjs | autoplay.mjs) continue ;;
+  esac
+  drive "$(basename "$driver")" node "$driver" "$OUT/site"
+done
+
+if [ -n "$failed" ]; then
+  echo "web test: FAILED:$failed" >&2
+  exit 1
+fi
+echo "web test: every driver passed"

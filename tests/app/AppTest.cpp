@@ -116,6 +116,41 @@ INSTANTIATE_TEST_SUITE_P(
              "configure 0 wire 0 early 0 steps 0 again 0 code 2"}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
+// A host that turns drawing off for some frames (the browser's bot run): the world still steps every
+// frame, only the frames asked for are drawn, and the screenshot at the end is drawn all the same.
+void AlternateDrawing(const trailtown::Options& options) {
+    int steps = 0;
+    long long drawn = -1, afterShutdown = -1;
+    {
+        trailtown::App app(options);
+        if (app.Configure() && app.Wire()) {
+            app.UseFixedFrameTime();
+            for (bool draw = true;; draw = !draw) {
+                app.SetDrawing(draw);
+                if (!app.Step()) break;
+                ++steps;
+            }
+            drawn = app.FramesDrawn();
+            app.Shutdown();
+            afterShutdown = app.FramesDrawn();
+        }
+    }
+    std::fprintf(stderr, "steps %d drawn %lld after shutdown %lld\n", steps, drawn, afterShutdown);
+    std::fflush(stderr);
+    std::_Exit(0);
+}
+
+TEST_F(AppStepTest, FramesWithDrawingOffStepTheWorldWithoutDrawing) {
+    // Offscreen: a headless run that asks for a screenshot draws its frames.
+    ::unsetenv("DISPLAY");
+    trailtown::ParseResult parsed = trailtown::ParseCommandLine(
+        {"--headless", "--frames", "6", "--seed", "1", "--data-dir", (dir_ / "data").string(), "--screenshot",
+         (dir_ / "shot.png").string(), "--log-file", (dir_ / "log.txt").string()});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_EXIT(AlternateDrawing(*parsed.options), ::testing::ExitedWithCode(0),
+                "steps 6 drawn 3 after shutdown 4");
+}
+
 // What the program installs for the platform while it runs and takes back with it: the haptics device,
 // the video source, and the saved progress where desktop players have it.
 void WiredServices(const std::string& xdg) {

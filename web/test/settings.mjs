@@ -1,6 +1,7 @@
 // The settings fetch through the browser's fetch, against the desktop's settings server: an answer is
 // taken (no backup), a 404 and a broken body end in the backup settings with their reason, and a server
-// that sends no CORS headers (`--cors off`) is unreachable for the page, which also ends in the backup.
+// that sends no CORS headers (`--cors off`) is unreachable for the page, which also ends in the backup,
+// and so does one that answers after the time-out.
 // Exits non-zero on any failure.
 //
 //   node settings.mjs SITE SETTINGS_SERVER APPS_JSON
@@ -19,6 +20,15 @@ const CASES = [
   { name: 'a 404', server: ['--status', '404'], failure: /NotFound$/ },
   { name: 'invalid JSON', server: ['--broken-body', 'invalid-json'], failure: /not valid JSON/ },
   { name: 'no CORS headers', server: ['--cors', 'off'], failure: /the browser could not reach the server$/ },
+  // Longer than the SDK's 100 s time-out; the reason is worded as the desktop's client words it. It
+  // runs beside the others.
+  {
+    name: 'a slow answer',
+    server: ['--delay-ms', '115000'],
+    failure: /: the request timed out after 100 seconds$/,
+    waitMs: 160000,
+    beside: true,
+  },
 ];
 
 function startSettingsServer(binary, apps, extra) {
@@ -37,7 +47,7 @@ function startSettingsServer(binary, apps, extra) {
 async function runCase(site, binary, apps, c) {
   const server = await startSettingsServer(binary, apps, c.server);
   const settingsPort = server.port;
-  const log = new ConsoleLog(WAIT_MS);
+  const log = new ConsoleLog(c.waitMs ?? WAIT_MS);
   const phone = await launchPhone('trailtown-web-settings-');
   try {
     phone.page.on('console', (msg) => log.add(msg.text()));
@@ -72,14 +82,17 @@ async function main() {
   const site = await serve(path.resolve(siteDir));
   const url = `http://127.0.0.1:${site.address().port}/`;
   let failed = 0;
-  for (const c of CASES) {
+  const run = async (c) => {
     try {
       console.log(`web settings test: ${c.name}: ${await runCase(url, binary, apps, c)}`);
     } catch (err) {
       console.error(`web settings test: ${c.name}: FAILED: ${err.message}`);
       ++failed;
     }
-  }
+  };
+  const beside = Promise.all(CASES.filter((c) => c.beside).map(run));
+  for (const c of CASES.filter((c) => !c.beside)) await run(c);
+  await beside;
   site.close();
   if (failed) process.exitCode = 1;
 }

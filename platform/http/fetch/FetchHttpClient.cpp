@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <string>
 #include <utility>
 
 namespace platform::http {
@@ -25,6 +26,13 @@ bool IsHttpOrHttps(const std::string& url) {
     return (scheme == "http" || scheme == "https") && url.compare(scheme.size(), 3, "://") == 0;
 }
 
+// As the desktop's client words it, so both builds log the same line.
+std::string TimeoutText(std::chrono::milliseconds timeout) {
+    const long long ms = timeout.count();
+    if (ms % 1000 == 0) return std::to_string(ms / 1000) + " seconds";
+    return std::to_string(ms) + " ms";
+}
+
 // What one request's callback needs; freed by the callback, which always comes (close included).
 struct CallbackData {
     std::weak_ptr<FetchHttpClient*> client;
@@ -39,7 +47,8 @@ HttpResult ResultOf(emscripten_fetch_t* fetch, const CallbackData& data) {
         // No answer: the network, CORS or the time-out, which the browser does not tell apart.
         const bool late = std::chrono::steady_clock::now() - data.started >= data.timeout;
         result.error = late ? HttpError::Timeout : HttpError::Transport;
-        result.errorMessage = late ? "the request timed out" : "the browser could not reach the server";
+        result.errorMessage = late ? "the request timed out after " + TimeoutText(data.timeout)
+                                   : "the browser could not reach the server";
         return result;
     }
     if (fetch->numBytes > HttpClient::MAX_BODY_BYTES) {

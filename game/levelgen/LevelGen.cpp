@@ -62,9 +62,8 @@ Shape ShapeOf(int number, Random& rng) {
     return s;
 }
 
-std::uint64_t SeedOf(int number, int attempt) {
-    return (static_cast<std::uint64_t>(GENERATOR_VERSION) << 48) ^
-           (static_cast<std::uint64_t>(number) << 16) ^ static_cast<std::uint64_t>(attempt);
+std::uint64_t SeedOf(int number) {
+    return (static_cast<std::uint64_t>(GENERATOR_VERSION) << 48) ^ (static_cast<std::uint64_t>(number) << 16);
 }
 
 void Mark(std::vector<std::string>& grid, int row, int lane, char ch) {
@@ -108,8 +107,8 @@ bool Find(const std::vector<std::string>& grid, char ch, int& row, int& col) {
 }
 
 // One draft; empty crowds when the dice made a board that breaks a rule.
-GenLevel Draft(int number, int attempt) {
-    Random rng(SeedOf(number, attempt));
+GenLevel Draft(int number, std::uint64_t seed, int attempt) {
+    Random rng(seed ^ static_cast<std::uint64_t>(attempt));
     Shape shape = ShapeOf(number, rng);
     // Without cuts the first cross road joins every lane: the later drafts cannot fail.
     if (attempt >= MAX_ATTEMPTS / 2) shape.cuts = shape.bombs = 0;
@@ -239,8 +238,22 @@ GenLevel Generate(int levelNumber) {
     const int number = std::clamp(levelNumber, FIRST_GENERATED, LAST_GENERATED);
     GenLevel level;
     for (int attempt = 0; attempt < MAX_ATTEMPTS; ++attempt) {
-        level = Draft(number, attempt);
+        level = Draft(number, SeedOf(number), attempt);
         if (!level.crowds.empty() && !Rejected(number, attempt)) return level;
+    }
+    return level;
+}
+
+GenLevel GenerateSeeded(int shapeNumber, std::uint64_t seed) {
+    const int number = std::clamp(shapeNumber, FIRST_GENERATED, LAST_GENERATED);
+    GenLevel level;
+    // Mixed first: neighbouring seeds (days, say) would otherwise share drafts, as the attempt is xored in.
+    const std::uint64_t base = Random(seed).Next();
+    // No checker has seen these drafts, so none is passed over by number; the later drafts drop the
+    // cuts and bombs and cannot fail to join.
+    for (int attempt = 0; attempt < MAX_ATTEMPTS; ++attempt) {
+        level = Draft(number, base, attempt);
+        if (!level.crowds.empty()) return level;
     }
     return level;
 }

@@ -2,6 +2,7 @@
 // is the same board on every device and every run and the download does not grow with them.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@ namespace trailtown::levelgen {
 
 inline constexpr int FIRST_GENERATED = 41;  // level numbers, 1-based
 inline constexpr int LAST_GENERATED = 1000;
+// From here on the checker passes over a board on which no crowd has to detour or wait.
+inline constexpr int NONTRIVIAL_FROM = 51;
 // Bumped whenever a number would give another board: the boards proven winnable are this version's.
 inline constexpr int GENERATOR_VERSION = 1;
 
@@ -31,6 +34,9 @@ struct GenLevel {
 bool IsGenerated(int levelNumber);
 // The board of a level number from FIRST_GENERATED to LAST_GENERATED (others are clamped into it).
 GenLevel Generate(int levelNumber);
+// A board of the shape and difficulty of shapeNumber (clamped as above) whose dice come from seed: the
+// same seed gives the same board. Its number is the clamped shapeNumber.
+GenLevel GenerateSeeded(int shapeNumber, std::uint64_t seed);
 // The level as a .level file that the level pipeline reads and a designer can edit.
 std::string LevelText(const GenLevel& level);
 

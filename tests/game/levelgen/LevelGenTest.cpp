@@ -97,4 +97,31 @@ TEST(LevelGen, NumbersOutsideTheRangeAreClampedIntoIt) {
     EXPECT_EQ(LevelText(Generate(5000)), LevelText(Generate(LAST_GENERATED)));
 }
 
+std::string Grid(const GenLevel& level) {
+    std::string grid;
+    for (const std::string& row : level.grid)
+        grid += row;
+    return grid;
+}
+
+// A seeded board: its dice from the seed alone, its shape from the number.
+TEST(LevelGen, ASeededBoardFollowsItsSeedAndItsShapeNumber) {
+    std::set<std::string> boards;
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const GenLevel a = GenerateSeeded(301, seed), b = GenerateSeeded(301, seed);
+        EXPECT_EQ(LevelText(a), LevelText(b));
+        EXPECT_EQ(a.number, 301);
+        EXPECT_TRUE(Reachable(a));
+        EXPECT_EQ(a.crowds.size(), 3u);  // the shape of 301: three crowds, not the dice's choice
+        boards.insert(Grid(a));
+        // Early shapes have two crowds whatever the seed.
+        EXPECT_EQ(GenerateSeeded(45, seed).crowds.size(), 2u);
+    }
+    EXPECT_GT(boards.size(), 30u);
+    // Neither the level of the number nor another seed's board.
+    EXPECT_NE(Grid(GenerateSeeded(137, 12345)), Grid(Generate(137)));
+    EXPECT_EQ(GenerateSeeded(5000, 9).number, LAST_GENERATED);
+}
+
 }  // namespace

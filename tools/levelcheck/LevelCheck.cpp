@@ -21,6 +21,7 @@
 #include "game/board/LevelBoard.h"
 #include "game/cars/RoutePreview.h"
 #include "game/flow/GameController.h"
+#include "tools/levelcheck/Difficulty.h"
 
 namespace trailtown::levelcheck {
 
@@ -285,7 +286,8 @@ std::string ProgressLine(const CheckedLevel& l, int done, int total, bool withPl
     if (!r.won) return head + ": FAILED: " + r.problem + plan;
     return head + ": won in " + std::to_string(r.attempts) +
            (r.attempts == 1 ? " attempt, " : " attempts, ") + Format("%.1f", r.simulatedSeconds) +
-           " s simulated, " + Format("%.2f", l.wallSeconds) + " s" + plan;
+           " s simulated, " + Format("%.2f", l.wallSeconds) + " s, difficulty " +
+           Format("%.1f", Difficulty(r)) + plan;
 }
 
 std::string SummaryTable(const CheckResult& result) {

@@ -13,7 +13,7 @@ inline constexpr int LAST_GENERATED = 1000;
 // From here on the checker passes over a board on which no crowd has to detour or wait.
 inline constexpr int NONTRIVIAL_FROM = 51;
 // Bumped whenever a number would give another board: the boards proven winnable are this version's.
-inline constexpr int GENERATOR_VERSION = 1;
+inline constexpr int GENERATOR_VERSION = 2;
 
 inline constexpr int COLUMNS = 12;
 inline constexpr int ROWS = 19;

@@ -255,6 +255,9 @@ CheckResult CheckLevels(const CheckOptions& options,
                 checked.report.won = false;
                 checked.report.problem = "not decided within " +
                                          std::to_string(static_cast<int>(options.levelSecondsLimit)) + " s";
+            } else if (std::string why = Trivial(checked.report); !why.empty()) {
+                checked.report.won = false;
+                checked.report.problem = why;
             }
             if (checked.report.level.empty()) {
                 checked.report.level = "slot " + std::to_string(slot + 1);

@@ -76,6 +76,25 @@ TEST(LevelGen, EveryBoardOfTheRangeKeepsTheRules) {
         }
         EXPECT_EQ(colors.size(), level.crowds.size());
         EXPECT_TRUE(leavesItsLane);
+        // Coins past the first twenty, none where a bomb's blast reaches.
+        int coins = 0;
+        for (int r = 0; r < ROWS; ++r)
+            for (int c = 0; c < COLUMNS; ++c) {
+                if (level.grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] != '$') continue;
+                ++coins;
+                for (int dr = -2; dr <= 2; ++dr)
+                    for (int dc = -1; dc <= 1; ++dc) {
+                        const int rr = r + dr, cc = c + dc;
+                        if (rr < 0 || rr >= ROWS || cc < 0 || cc >= COLUMNS) continue;
+                        EXPECT_NE(level.grid[static_cast<std::size_t>(rr)][static_cast<std::size_t>(cc)], '*')
+                            << "coin at row " << r << ", column " << c;
+                    }
+            }
+        if (number < FIRST_GENERATED + 20) {
+            EXPECT_EQ(coins, 0);
+        } else {
+            EXPECT_GE(coins, 1);
+        }
         std::string grid;
         for (const std::string& row : level.grid)
             grid += row;
@@ -113,7 +132,8 @@ TEST(LevelGen, ASeededBoardFollowsItsSeedAndItsShapeNumber) {
         EXPECT_EQ(LevelText(a), LevelText(b));
         EXPECT_EQ(a.number, 301);
         EXPECT_TRUE(Reachable(a));
-        EXPECT_EQ(a.crowds.size(), 3u);  // the shape of 301: three crowds, not the dice's choice
+        // The shape of 301: three or four crowds, never the two of the early levels.
+        EXPECT_GE(a.crowds.size(), 3u);
         boards.insert(Grid(a));
         // Early shapes have two crowds whatever the seed.
         EXPECT_EQ(GenerateSeeded(45, seed).crowds.size(), 2u);

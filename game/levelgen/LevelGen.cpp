@@ -42,7 +42,7 @@ struct Shape {
 Shape ShapeOf(int number, Random& rng) {
     const int d = number - FIRST_GENERATED;
     Shape s;
-    // A fourth crowd ever more often from 180 on, two in three boards past 440.
+    // A fourth crowd ever more often from level 181 on, on two boards in three from 381.
     if (d < 20)
         s.crowds = 2;
     else if (d < 60)

@@ -81,6 +81,16 @@ def main():
                         f"{ms(hand):.2f} ms{worst})", f"{ms(built) / ms(hand):.2f}", "≤ 30 ms a level",
                         ms(built) <= 30 and (not every or every["worstMs"] <= 30)))
 
+    check, _ = load(folder, "levelcheck_bench")
+    proven = next((v for k, v in check.items() if k.startswith("BM_CheckGeneratedRange")), None)
+    drawn = next((v for k, v in check.items() if k.startswith("BM_CheckHandMadeBaseline")), None)
+    if proven and drawn:
+        rows.append(row("Generated range 41-1000 proven by the bot, one run",
+                        f"{proven['seconds']:.1f} s, {proven['msPerLevel']:.0f} ms a level, "
+                        f"{proven['failed']:g} failed (hand-made 1-40: {drawn['msPerLevel']:.0f} ms a level)",
+                        f"{proven['msPerLevel'] / max(drawn['msPerLevel'], 1e-9):.2f}", "every level won",
+                        proven["failed"] == 0))
+
     start, _ = load(folder, "start_bench")
     base = next((v for k, v in start.items() if k.startswith("BM_StartSdlBaseline")), None)
     linked = next((v for k, v in start.items() if k.startswith("BM_StartLinkedBaseline")), None)

@@ -526,7 +526,14 @@ void AutoPlayer::State::FinishLevel(bool won, const std::string& problem) {
     r.cars = static_cast<int>(level->board->cars.size());
     r.mechanics = level->board->Mechanics();
     r.forecasts = level->solver ? level->solver->Evaluations() : 0;
-    if (level->solver && level->plan) r.plan = level->solver->Describe(*level->plan);
+    if (level->solver && level->plan) {
+        r.plan = level->solver->Describe(*level->plan);
+        const PlanEffort effort = level->solver->Effort(*level->plan);
+        r.crossings = effort.crossings;
+        r.detours = effort.detours;
+        r.waits = effort.waits;
+        r.mustGiveWay = effort.mustGiveWay;
+    }
     r.problem = problem;
     if (won)
         Log::Info("Autoplay: " + r.level + " (level " + std::to_string(r.levelNumber) + ") won in " +

@@ -46,6 +46,10 @@ struct LevelReport {
     int cars = 0;
     std::vector<std::string> mechanics;
     std::size_t forecasts = 0;  // pairs of movers compared
+    int crossings = 0;          // of the last plan: pairs of crossing trails
+    int detours = 0;            // crowds off their shortest corridor
+    int waits = 0;              // crowds held back
+    bool mustGiveWay = false;   // shortest corridors at the common pace meet
     std::string plan;           // the last plan played, described
     std::string problem;        // why it was not won
 };

@@ -30,6 +30,25 @@ float Score(const Meeting& m) {
     return m.meets ? MET : std::min(m.margin, MARGIN_CAP);
 }
 
+float Cross(Vector2 o, Vector2 a, Vector2 b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+// Proper crossings only: trails that share a start or touch end to end do not cross.
+bool SegmentsCross(Vector2 a, Vector2 b, Vector2 c, Vector2 d) {
+    const float d1 = Cross(c, d, a), d2 = Cross(c, d, b), d3 = Cross(a, b, c), d4 = Cross(a, b, d);
+    return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
+}
+
+bool TrailsCross(const std::vector<engine::Vector3>& p, const std::vector<engine::Vector3>& q) {
+    for (std::size_t i = 1; i < p.size(); ++i)
+        for (std::size_t j = 1; j < q.size(); ++j)
+            if (SegmentsCross({p[i - 1].x, p[i - 1].z}, {p[i].x, p[i].z}, {q[j - 1].x, q[j - 1].z},
+                              {q[j].x, q[j].z}))
+                return true;
+    return false;
+}
+
 }  // namespace
 
 LevelSolver::LevelSolver(const Board& board, const PointerGrid& grid, const PointerProbe& probe)
@@ -269,6 +288,32 @@ std::optional<Plan> LevelSolver::Next() {
     if (best.crowdOption.empty() || best.margin <= IMPOSSIBLE) return std::nullopt;
     tried_.insert(best);
     return best;
+}
+
+PlanEffort LevelSolver::Effort(const Plan& plan) const {
+    PlanEffort e;
+    const std::size_t n = std::min(plan.crowdOption.size(), options_.size());
+    auto option = [&](std::size_t c) -> const CrowdOption& {
+        return options_[c][static_cast<std::size_t>(plan.crowdOption[c])];
+    };
+    for (std::size_t c = 0; c < n; ++c) {
+        if (options_[c].empty() || plan.crowdOption[c] < 0 ||
+            plan.crowdOption[c] >= static_cast<int>(options_[c].size()))
+            return {};
+        const CrowdOption& o = option(c);
+        e.detours += o.route != options_[c].front().route ? 1 : 0;
+        // Wider pointer steps walk faster: a narrower one than the first option holds the crowd back.
+        e.waits += PACES[o.paceStep] < PACES[options_[c].front().paceStep] ? 1 : 0;
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = i + 1; j < n; ++j) {
+            e.crossings += TrailsCross(option(i).stroke.points, option(j).stroke.points) ? 1 : 0;
+            const CrowdOption &a = options_[i].front(), &b = options_[j].front();
+            bool meet = Compare(a.walk, b.walk).meets;
+            if (a.car.moving && b.car.moving) meet = meet || Compare(a.car, b.car).meets;
+            e.mustGiveWay = e.mustGiveWay || meet;
+        }
+    return e;
 }
 
 void LevelSolver::Learn(const Plan& plan, const Failure& failure) {

@@ -45,6 +45,14 @@ struct Plan {
     }
 };
 
+// How much a plan asks of the player, for scoring a level's difficulty.
+struct PlanEffort {
+    int crossings = 0;         // pairs of crowds whose trails cross
+    int detours = 0;           // crowds off their shortest corridor
+    int waits = 0;             // crowds held back below the common pace
+    bool mustGiveWay = false;  // on their shortest corridors at the common pace two would meet
+};
+
 // What went wrong in a play, as far as the scene shows it.
 struct Failure {
     std::vector<int> crowds;  // crowds that fell
@@ -85,6 +93,8 @@ public:
     const std::vector<CrowdOption>& Options(int crowd) const {
         return options_[static_cast<std::size_t>(crowd)];
     }
+    // What the plan asks of the player (forecasts of its own, not counted in Evaluations).
+    PlanEffort Effort(const Plan& plan) const;
     // Pairs of options forecast so far.
     std::size_t Evaluations() const { return pairCache_.size(); }
 

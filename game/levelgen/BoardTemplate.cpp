@@ -420,6 +420,89 @@ Json BombObject(const std::string& name, double x, double z, const std::string& 
     return o;
 }
 
+// --- board coins (tools/levels/pickups.py, interface.py) ---
+
+constexpr double COIN_Y = 0.55;
+
+Json RectTransform(Json anchorMin, Json anchorMax, Json pivot, Json pos, Json size) {
+    return {{"type", "RectTransform"},
+            {"anchorMin", std::move(anchorMin)},
+            {"anchorMax", std::move(anchorMax)},
+            {"pivot", std::move(pivot)},
+            {"anchoredPosition", std::move(pos)},
+            {"sizeDelta", std::move(size)}};
+}
+
+Json At(Json anchor, Json pos, Json size, Json pivot = {}) {
+    return RectTransform(anchor, anchor, pivot.is_null() ? anchor : pivot, std::move(pos), std::move(size));
+}
+
+Json Image(const std::string& name, Json transform, const std::string& color, int radius,
+           Json children = {}) {
+    Json o = Obj(name);
+    o["transform"] = std::move(transform);
+    o["components"] =
+        Json::array({{{"type", "Image"}, {"color", color}, {"cornerRadius", radius}, {"softness", 0}}});
+    if (!children.is_null() && !children.empty()) o["children"] = std::move(children);
+    return o;
+}
+
+Json BoardCoin(double x, double z, const std::string& name, const std::string& id, long turn) {
+    Json o = Obj(name);
+    o["position"] = Vec(x, COIN_Y, z);
+    o["rotation"] = Json::array({0, turn, 0});
+    o["components"] =
+        Json::array({{{"type", "BoxCollider"}, {"isTrigger", true}, {"size", Vec(1.2, 1.0, 1.2)}},
+                     {{"type", "Coin"}, {"rotateSpeed", 60}, {"particlesPrefab", Tpl("CoinBurst")}}});
+    o["children"] = Json::array(
+        {MakeVisual({"Disc", "Cylinder", "Coin", Vec(0, 0, 0), Vec(0.9, 0.05, 0.9), Vec(90, 0, 0), true, 16}),
+         MakeVisual(
+             {"Face", "Cylinder", "CoinFace", Vec(0, 0, 0), Vec(0.62, 0.06, 0.62), Vec(90, 0, 0), false, 16}),
+         Glow("Shadow", "BlobShadow", Vec(0, 0.01 - COIN_Y, 0), 0.6)});
+    o["id"] = id;
+    return o;
+}
+
+// The coins and, only where there are some, the count of those picked up.
+Json Coins(const std::vector<std::string>& grid, const std::string& p) {
+    Json out = Json::array();
+    int n = 0;
+    for (int r = 0; r < ROWS; ++r)
+        for (int c = 0; c < COLUMNS; ++c)
+            if (grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] == '$') {
+                auto [x, z] = CellCenter(c, r);
+                const std::string num = std::to_string(n);
+                out.push_back(
+                    BoardCoin(x, z, "BoardCoin" + num, p + "coin" + num, RoundEven(137.5 * n) % 180));
+                ++n;
+            }
+    if (n == 0) return out;
+    Json icon = Image(
+        "CoinIcon", At(Json::array({0, 0.5}), Json::array({6, 0}), Json::array({44, 44})), "#F2C94C", 22,
+        Json::array({Image("Inner", At(Json::array({0.5, 0.5}), Json::array({0, 0}), Json::array({28, 28})),
+                           "#E0A82E", 14)}));
+    Json count = Obj("Count");
+    count["transform"] = RectTransform(Json::array({0, 0}), Json::array({1, 1}), Json::array({0.5, 0.5}),
+                                       Json::array({24, 0}), Json::array({-60, 0}));
+    count["components"] = Json::array({{{"type", "Text"},
+                                        {"text", "0"},
+                                        {"fontSize", 36},
+                                        {"alignment", "MiddleCenter"},
+                                        {"outline", true}}});
+    count["id"] = p + "coinCount";
+    Json counter = Image(
+        "Picked",
+        At(Json::array({0.5, 1}), Json::array({0, -120}), Json::array({150, 56}), Json::array({0.5, 1})),
+        "#1E263366", 32, Json::array({icon, count}));
+    counter["components"].push_back({{"type", "CoinContainer"}, {"cointCountText", Ref(p + "coinCount")}});
+    Json canvas = Obj("CoinCounter");
+    canvas["transform"] = {{"type", "RectTransform"}};
+    canvas["components"] = Json::array({{{"type", "Canvas"}, {"sortingOrder", 1}}});
+    canvas["children"] = Json::array({counter});
+    out.push_back(canvas);
+    return out;
+}
+
 // --- the cars (tools/levels/cars.py, level_cars.py, camera.py) ---
 
 struct Car {
@@ -622,6 +705,8 @@ std::string BoardTemplateJson(const GenLevel& level, int levelIndex) {
                 children.push_back(BlastEffect("BombBlast" + num, p + "blast" + num, x, z));
                 children.push_back(BombObject("Bomb" + num, x, z, p + "blast" + num));
             }
+    for (Json& coin : Coins(level.grid, p))
+        children.push_back(std::move(coin));
     Json decor = Obj("Decor");
     decor["children"] = Decorations(levelIndex, roads);
     children.push_back(decor);

@@ -34,25 +34,28 @@ struct Shape {
     int bars = 1;
     int cuts = 0;
     int bombs = 0;
+    int coins = 0;
 };
 
-// The curve: more crowds, cross roads and cut lanes as the number grows, and every fifth level a
-// breather with the least of each for its stage.
+// The curve: more crowds, cross roads and cut lanes as the number grows, coins past the first
+// twenty, and every fifth level a breather with the least of each for its stage.
 Shape ShapeOf(int number, Random& rng) {
     const int d = number - FIRST_GENERATED;
     Shape s;
+    // A fourth crowd ever more often from level 181 on, on two boards in three from 381.
     if (d < 20)
         s.crowds = 2;
-    else if (d < 100)
+    else if (d < 60)
         s.crowds = rng.Between(2, 3);
-    else if (d < 300)
-        s.crowds = 3;
+    else if (d < 140)
+        s.crowds = rng.Below(4) == 0 ? 2 : 3;
     else
-        s.crowds = rng.Below(3) == 0 ? 3 : 4;
+        s.crowds = rng.Below(300) < std::min(d - 140, 200) ? 4 : 3;
     // Two cross roads at least: over a single one two crowds that change sides must meet.
     s.bars = 2 + (d >= 150 && rng.Below(2) == 0 ? 1 : 0);
     s.cuts = d < 60 ? 0 : d < 250 ? rng.Between(0, 1) : rng.Between(1, 2);
     s.bombs = d < 160 ? 0 : d < 400 ? rng.Between(0, 1) : rng.Between(1, 2);
+    s.coins = d < 20 ? 0 : rng.Between(1, 3);
     if (number % 5 == 0) {
         s.crowds = std::max(2, s.crowds - 1);
         s.bars = 2;
@@ -62,9 +65,8 @@ Shape ShapeOf(int number, Random& rng) {
     return s;
 }
 
-std::uint64_t SeedOf(int number, int attempt) {
-    return (static_cast<std::uint64_t>(GENERATOR_VERSION) << 48) ^
-           (static_cast<std::uint64_t>(number) << 16) ^ static_cast<std::uint64_t>(attempt);
+std::uint64_t SeedOf(int number) {
+    return (static_cast<std::uint64_t>(GENERATOR_VERSION) << 48) ^ (static_cast<std::uint64_t>(number) << 16);
 }
 
 void Mark(std::vector<std::string>& grid, int row, int lane, char ch) {
@@ -109,7 +111,7 @@ bool Find(const std::vector<std::string>& grid, char ch, int& row, int& col) {
 
 // One draft; empty crowds when the dice made a board that breaks a rule.
 GenLevel Draft(int number, std::uint64_t seed, int attempt) {
-    Random rng(seed);
+    Random rng(seed ^ static_cast<std::uint64_t>(attempt));
     Shape shape = ShapeOf(number, rng);
     // Without cuts the first cross road joins every lane: the later drafts cannot fail.
     if (attempt >= MAX_ATTEMPTS / 2) shape.cuts = shape.bombs = 0;
@@ -200,6 +202,25 @@ GenLevel Draft(int number, std::uint64_t seed, int attempt) {
             Mark(level.grid, rng.Between(PAINT_LOW_FIRST, PAINT_LOW_LAST), start, static_cast<char>('a' + i));
         level.crowds.push_back({letter, colors[static_cast<std::size_t>(i)]});
     }
+    // Coins on plain road away from the bombs: a pickup on the way, never a way closed.
+    std::vector<std::pair<int, int>> spots;
+    for (int r = TOP_PAINT_ROW; r < START_ROW - 1; ++r)
+        for (int c = 0; c < COLUMNS; ++c) {
+            bool clear = level.grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] == '#';
+            for (int dr = -2; dr <= 2 && clear; ++dr)
+                for (int dc = -1; dc <= 1 && clear; ++dc) {
+                    const int rr = r + dr, cc = c + dc;
+                    if (rr >= 0 && rr < ROWS && cc >= 0 && cc < COLUMNS)
+                        clear = level.grid[static_cast<std::size_t>(rr)][static_cast<std::size_t>(cc)] != '*';
+                }
+            if (clear) spots.push_back({r, c});
+        }
+    for (int i = 0; i < shape.coins && !spots.empty(); ++i) {
+        const auto at = static_cast<std::size_t>(rng.Below(static_cast<int>(spots.size())));
+        level.grid[static_cast<std::size_t>(spots[at].first)][static_cast<std::size_t>(spots[at].second)] =
+            '$';
+        spots.erase(spots.begin() + static_cast<std::ptrdiff_t>(at));
+    }
     if (!Reachable(level)) level.crowds.clear();
     return level;
 }
@@ -239,7 +260,7 @@ GenLevel Generate(int levelNumber) {
     const int number = std::clamp(levelNumber, FIRST_GENERATED, LAST_GENERATED);
     GenLevel level;
     for (int attempt = 0; attempt < MAX_ATTEMPTS; ++attempt) {
-        level = Draft(number, SeedOf(number, attempt), attempt);
+        level = Draft(number, SeedOf(number), attempt);
         if (!level.crowds.empty() && !Rejected(number, attempt)) return level;
     }
     return level;
@@ -248,8 +269,12 @@ GenLevel Generate(int levelNumber) {
 GenLevel GenerateSeeded(int shapeNumber, std::uint64_t seed) {
     const int number = std::clamp(shapeNumber, FIRST_GENERATED, LAST_GENERATED);
     GenLevel level;
+    // Mixed first: neighbouring seeds (days, say) would otherwise share drafts, as the attempt is xored in.
+    const std::uint64_t base = Random(seed).Next();
+    // No checker has seen these drafts, so none is passed over by number; the later drafts drop the
+    // cuts and bombs and cannot fail to join.
     for (int attempt = 0; attempt < MAX_ATTEMPTS; ++attempt) {
-        level = Draft(number, seed ^ static_cast<std::uint64_t>(attempt), attempt);
+        level = Draft(number, base, attempt);
         if (!level.crowds.empty()) return level;
     }
     return level;

@@ -10,8 +10,10 @@ namespace trailtown::levelgen {
 
 inline constexpr int FIRST_GENERATED = 41;  // level numbers, 1-based
 inline constexpr int LAST_GENERATED = 1000;
+// From here on the checker passes over a board on which no crowd has to detour or wait.
+inline constexpr int NONTRIVIAL_FROM = 51;
 // Bumped whenever a number would give another board: the boards proven winnable are this version's.
-inline constexpr int GENERATOR_VERSION = 1;
+inline constexpr int GENERATOR_VERSION = 2;
 
 inline constexpr int COLUMNS = 12;
 inline constexpr int ROWS = 19;
@@ -32,8 +34,8 @@ struct GenLevel {
 bool IsGenerated(int levelNumber);
 // The board of a level number from FIRST_GENERATED to LAST_GENERATED (others are clamped into it).
 GenLevel Generate(int levelNumber);
-// The board whose shape follows shapeNumber as Generate's does and whose dice come from seed; the first
-// draft that keeps the rules (Rejected.h, which is by level number, does not apply).
+// A board of the shape and difficulty of shapeNumber (clamped as above) whose dice come from seed: the
+// same seed gives the same board. Its number is the clamped shapeNumber.
 GenLevel GenerateSeeded(int shapeNumber, std::uint64_t seed);
 // The level as a .level file that the level pipeline reads and a designer can edit.
 std::string LevelText(const GenLevel& level);

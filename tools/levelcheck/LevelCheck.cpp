@@ -24,6 +24,7 @@
 #include "game/daily/DailyDate.h"
 #include "game/daily/DailyRun.h"
 #include "game/flow/GameController.h"
+#include "tools/levelcheck/Difficulty.h"
 
 namespace trailtown::levelcheck {
 
@@ -276,6 +277,9 @@ CheckResult CheckLevels(const CheckOptions& options,
                 checked.report.won = false;
                 checked.report.problem = "not decided within " +
                                          std::to_string(static_cast<int>(options.levelSecondsLimit)) + " s";
+            } else if (std::string why = Trivial(checked.report); !why.empty()) {
+                checked.report.won = false;
+                checked.report.problem = why;
             }
             if (checked.report.level.empty()) {
                 checked.report.level = "slot " + std::to_string(slot + 1);
@@ -314,7 +318,8 @@ std::string ProgressLine(const CheckedLevel& l, int done, int total, bool withPl
     if (!r.won) return head + ": FAILED: " + r.problem + plan;
     return head + ": won in " + std::to_string(r.attempts) +
            (r.attempts == 1 ? " attempt, " : " attempts, ") + Format("%.1f", r.simulatedSeconds) +
-           " s simulated, " + Format("%.2f", l.wallSeconds) + " s" + plan;
+           " s simulated, " + Format("%.2f", l.wallSeconds) + " s, difficulty " +
+           Format("%.1f", Difficulty(r)) + plan;
 }
 
 std::string SummaryTable(const CheckResult& result) {

@@ -8,6 +8,13 @@
 
 #include "game/levelgen/BoardTemplate.h"
 #include "game/levelgen/LevelGen.h"
+#if LEVELGEN_SCORE
+#include <cstdio>
+
+#include "engine/core/Log.h"
+#include "tools/levelcheck/Difficulty.h"
+#include "tools/levelcheck/LevelCheck.h"
+#endif
 
 namespace {
 
@@ -15,10 +22,13 @@ using namespace trailtown::levelgen;
 
 const char* USAGE =
     "Usage: levelgen [options] NUMBER\n"
-    "Writes generated level NUMBER (41 to 1000) as a .level file.\n"
+    "       levelgen --score A-B\n"
+    "Writes generated level NUMBER (41 to 1000) as a .level file, or has the level checker's bot play\n"
+    "levels A to B of the game and prints each one's difficulty (tab-separated).\n"
     "\n"
     "  -o FILE        write to FILE instead of the standard output\n"
     "  --board-json   write the board template the game builds instead (ids of the level's index)\n"
+    "  --score A-B    the difficulty of levels A to B (1 to 1000, hand-made ones too)\n"
     "  --help         show this text\n";
 
 bool ParseInt(const std::string& s, int& out) {
@@ -29,6 +39,50 @@ bool ParseInt(const std::string& s, int& out) {
 int Fail(const std::string& message) {
     std::cerr << "levelgen: " << message << "\nTry 'levelgen --help'.\n";
     return 2;
+}
+
+bool ParseRange(const std::string& s, int& first, int& last) {
+    const auto dash = s.find('-');
+    if (dash == std::string::npos) return ParseInt(s, first) && ParseInt(s, last = first);
+    return ParseInt(s.substr(0, dash), first) && ParseInt(s.substr(dash + 1), last) && first >= 1 &&
+           first <= last;
+}
+
+int Score(int first, int last) {
+#if LEVELGEN_SCORE
+    using namespace trailtown;
+    levelcheck::CheckOptions options;
+    options.first = first;
+    options.last = last;
+    engine::Log::SetConsole(false);
+    std::cout << "level\tdifficulty\twon\tcrowds\tcrossings\tdetours\twaits\tmust_give_way\tforecasts\t"
+                 "attempts\tmechanics\n";
+    const levelcheck::CheckResult result =
+        levelcheck::CheckLevels(options, [](const levelcheck::CheckedLevel& l, int, int) {
+            const autoplay::LevelReport& r = l.report;
+            std::string mechanics;
+            for (const std::string& m : r.mechanics)
+                mechanics += (mechanics.empty() ? "" : ",") + m;
+            char score[32];
+            std::snprintf(score, sizeof score, "%.2f", levelcheck::Difficulty(r));
+            for (int slot : l.slots)
+                std::cout << slot + 1 << '\t' << score << '\t' << (r.won ? "yes" : "no") << '\t' << r.crowds
+                          << '\t' << r.crossings << '\t' << r.detours << '\t' << r.waits << '\t'
+                          << (r.mustGiveWay ? "yes" : "no") << '\t' << r.forecasts << '\t' << r.attempts
+                          << '\t' << (mechanics.empty() ? "-" : mechanics) << '\n';
+            std::cout.flush();
+        });
+    if (!result.error.empty()) {
+        std::cerr << "levelgen: " << result.error << "\n";
+        return 1;
+    }
+    return 0;
+#else
+    (void)first;
+    (void)last;
+    std::cerr << "levelgen: --score needs the game's bot, which this build leaves out\n";
+    return 2;
+#endif
 }
 
 }  // namespace
@@ -44,6 +98,11 @@ int main(int argc, char** argv) {
         if (a == "--help") {
             std::cout << USAGE;
             return 0;
+        } else if (a == "--score") {
+            int first = 0, last = 0;
+            if (i + 1 >= args.size() || !ParseRange(args[i + 1], first, last))
+                return Fail("--score needs a range A-B");
+            return Score(first, last);
         } else if (a == "--board-json") {
             boardJson = true;
         } else if (a == "-o") {

@@ -190,3 +190,70 @@ TEST_F(StrokeForecastTest, APlaceWhereACrowdFellIsAvoidedAfterwards) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a plan asks of the player, on level 2 (two crowds whose shortest ways meet), level 3 (two whose
+// shortest ways pass apart, with other corridors) and level 1 (one crowd): each crowd off its first
+// corridor is a detour, each held below its first pace a wait.
+struct EffortCase {
+    const char* name;
+    int levelIndex;
+    bool otherCorridor;  // crowd 0 off its first route
+    bool slower;         // crowd 0 at a narrower pointer step than its first option
+    int detours, waits;
+    bool mustGiveWay;
+};
+
+class PlanEffortTest : public StrokeForecastTest, public ::testing::WithParamInterface<EffortCase> {};
+
+TEST_P(PlanEffortTest, CountsDetoursWaitsAndWhetherTheShortestWaysMeet) {
+    const EffortCase& c = GetParam();
+    StartLevel(c.levelIndex);
+    Prepare();
+    Plan plan;
+    plan.crowdOption.assign(board.crowds.size(), 0);
+    const auto& options = solver->Options(0);
+    const CrowdOption& first = options.front();
+    int pick = 0;
+    bool found = !c.otherCorridor && !c.slower;
+    for (int o = 0; o < static_cast<int>(options.size()) && !found; ++o) {
+        const CrowdOption& x = options[static_cast<std::size_t>(o)];
+        const bool other = x.route != first.route;
+        const bool slower = LevelSolver::PACES[x.paceStep] < LevelSolver::PACES[first.paceStep];
+        if (other == c.otherCorridor && slower == c.slower) {
+            pick = o;
+            found = true;
+        }
+    }
+    ASSERT_TRUE(found) << "no option of that kind";
+    plan.crowdOption[0] = pick;
+    const PlanEffort e = solver->Effort(plan);
+    EXPECT_EQ(e.detours, c.detours);
+    EXPECT_EQ(e.waits, c.waits);
+    EXPECT_EQ(e.mustGiveWay, c.mustGiveWay);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PlanEffortTest,
+                         ::testing::Values(EffortCase{"OneCrowd", 0, false, false, 0, 0, false},
+                                           EffortCase{"Shortest", 1, false, false, 0, 0, true},
+                                           EffortCase{"Held", 1, false, true, 0, 1, true},
+                                           EffortCase{"RoundAbout", 2, true, false, 1, 0, false},
+                                           EffortCase{"RoundAboutAndHeld", 2, true, true, 1, 1, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Two crowds that change sides on level 3 cross; one crowd crosses no one.
+TEST_F(StrokeForecastTest, CrossingTrailsAreCounted) {
+    StartLevel(2);
+    Prepare();
+    std::optional<Plan> plan = solver->Next();
+    ASSERT_TRUE(plan);
+    EXPECT_EQ(solver->Effort(*plan).crossings, 1);
+    StartLevel(0);
+    Prepare();
+    plan = solver->Next();
+    ASSERT_TRUE(plan);
+    EXPECT_EQ(solver->Effort(*plan).crossings, 0);
+}
+
+}  // namespace

@@ -76,6 +76,25 @@ TEST(LevelGen, EveryBoardOfTheRangeKeepsTheRules) {
         }
         EXPECT_EQ(colors.size(), level.crowds.size());
         EXPECT_TRUE(leavesItsLane);
+        // Coins past the first twenty, none where a bomb's blast reaches.
+        int coins = 0;
+        for (int r = 0; r < ROWS; ++r)
+            for (int c = 0; c < COLUMNS; ++c) {
+                if (level.grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] != '$') continue;
+                ++coins;
+                for (int dr = -2; dr <= 2; ++dr)
+                    for (int dc = -1; dc <= 1; ++dc) {
+                        const int rr = r + dr, cc = c + dc;
+                        if (rr < 0 || rr >= ROWS || cc < 0 || cc >= COLUMNS) continue;
+                        EXPECT_NE(level.grid[static_cast<std::size_t>(rr)][static_cast<std::size_t>(cc)], '*')
+                            << "coin at row " << r << ", column " << c;
+                    }
+            }
+        if (number < FIRST_GENERATED + 20) {
+            EXPECT_EQ(coins, 0);
+        } else {
+            EXPECT_GE(coins, 1);
+        }
         std::string grid;
         for (const std::string& row : level.grid)
             grid += row;
@@ -95,6 +114,34 @@ TEST(LevelGen, NumbersOutsideTheRangeAreClampedIntoIt) {
     EXPECT_FALSE(IsGenerated(1001));
     EXPECT_EQ(LevelText(Generate(7)), LevelText(Generate(FIRST_GENERATED)));
     EXPECT_EQ(LevelText(Generate(5000)), LevelText(Generate(LAST_GENERATED)));
+}
+
+std::string Grid(const GenLevel& level) {
+    std::string grid;
+    for (const std::string& row : level.grid)
+        grid += row;
+    return grid;
+}
+
+// A seeded board: its dice from the seed alone, its shape from the number.
+TEST(LevelGen, ASeededBoardFollowsItsSeedAndItsShapeNumber) {
+    std::set<std::string> boards;
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const GenLevel a = GenerateSeeded(301, seed), b = GenerateSeeded(301, seed);
+        EXPECT_EQ(LevelText(a), LevelText(b));
+        EXPECT_EQ(a.number, 301);
+        EXPECT_TRUE(Reachable(a));
+        // The shape of 301: three or four crowds, never the two of the early levels.
+        EXPECT_GE(a.crowds.size(), 3u);
+        boards.insert(Grid(a));
+        // Early shapes have two crowds whatever the seed.
+        EXPECT_EQ(GenerateSeeded(45, seed).crowds.size(), 2u);
+    }
+    EXPECT_GT(boards.size(), 30u);
+    // Neither the level of the number nor another seed's board.
+    EXPECT_NE(Grid(GenerateSeeded(137, 12345)), Grid(Generate(137)));
+    EXPECT_EQ(GenerateSeeded(5000, 9).number, LAST_GENERATED);
 }
 
 }  // namespace

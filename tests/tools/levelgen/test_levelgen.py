@@ -70,7 +70,8 @@ class LevelGen(unittest.TestCase):
     # (arguments, exit code, message)
     BAD = [(["40"], 2, "level 40 is not generated"), (["1001"], 2, "level 1001 is not generated"),
            ([], 2, "no level number"), (["x"], 2, "unexpected argument 'x'"), (["41", "-o"], 2, "-o needs a file"),
-           (["41", "-o", "/nonexistent/dir/a.level"], 1, "cannot write")]
+           (["41", "-o", "/nonexistent/dir/a.level"], 1, "cannot write"),
+           (["--score"], 2, "--score needs a range A-B"), (["--score", "9-3"], 2, "--score needs a range A-B")]
 
     def test_bad_arguments_say_what_is_wrong(self):
         for args, code, message in self.BAD:
@@ -78,6 +79,20 @@ class LevelGen(unittest.TestCase):
                 result = run(*args)
                 self.assertEqual(result.returncode, code)
                 self.assertIn(message, result.stderr)
+
+    def test_score_prints_a_row_a_level_with_the_bots_counts(self):
+        result = run("--score", "2-4")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        lines = result.stdout.splitlines()
+        header = lines[0].split("\t")
+        rows = [dict(zip(header, line.split("\t"))) for line in lines[1:]]
+        self.assertEqual([r["level"] for r in rows], ["2", "3", "4"])
+        for r in rows:
+            self.assertEqual(r["won"], "yes")
+            self.assertGreaterEqual(float(r["difficulty"]), float(r["crowds"]))
+        # Level 2's two crowds must give way on their shortest ways; level 4 has three crowds.
+        self.assertEqual(rows[0]["must_give_way"], "yes")
+        self.assertEqual(rows[2]["crowds"], "3")
 
 
 if __name__ == "__main__":

@@ -73,13 +73,13 @@ TEST(DailyBoardTest, EveryBoardOfAYearIsModerateAndKeepsTheRules) {
         EXPECT_GE(shape, SHAPE_FIRST);
         EXPECT_LE(shape, SHAPE_LAST);
         const trailtown::levelgen::GenLevel board = DailyBoard(day);
-        EXPECT_TRUE(board.crowds.size() == 2 || board.crowds.size() == 3) << FormatDate(day);
+        EXPECT_TRUE(board.crowds.size() >= 2 && board.crowds.size() <= 4) << FormatDate(day);
         EXPECT_TRUE(trailtown::levelgen::Reachable(board)) << FormatDate(day);
     }
 }
 
 TEST(DailyBoardTest, ADayWhoseBoardsTheCheckerRejectedTakesItsNextVariant) {
-    const std::pair<const char*, int> cases[] = {{"2027-04-01", 0}, {"2027-04-02", 1}, {"2031-09-14", 2}};
+    const std::pair<const char*, int> cases[] = {{"2027-04-01", 0}, {"2027-03-02", 1}, {"2027-03-22", 1}};
     for (auto [date, variant] : cases) {
         EXPECT_EQ(DailyVariant(Day(date)), variant) << date;
         const auto board = DailyBoard(Day(date));

@@ -12,8 +12,10 @@
 #include "app/App.h"
 #include "app/CommandLine.h"
 #include "app/GameIdentity.h"
+#include "app/web/WebLifecycle.h"
 #include "app/web/WebStorage.h"
 #include "engine/core/Content.h"
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -67,6 +69,20 @@ void Frame() {
     }
 }
 
+// A hidden page runs no frames: the main loop stops with the game's pause and starts after its resume.
+void PageHidden(bool hidden) {
+    if (!g_app) return;
+    if (hidden) {
+        emscripten_pause_main_loop();
+        g_app->Pause(true);
+        engine::Log::Info("Paused: the page is hidden");
+    } else {
+        g_app->Pause(false);
+        emscripten_resume_main_loop();
+        engine::Log::Info("Resumed: the page is visible");
+    }
+}
+
 }  // namespace
 
 int main() {
@@ -80,5 +96,6 @@ int main() {
     trailtown::web::StartLoadingStorage();
     g_app = std::make_unique<trailtown::App>(*parsed.options);
     emscripten_set_main_loop(Frame, 0, 0);
+    trailtown::web::WatchPageLifecycle(PageHidden);
     return 0;
 }

@@ -152,11 +152,13 @@ export async function openGame(dir, prefix, { waitMs = 60000, beforeLoad = null 
     page,
     log,
     errors,
-    // The program's own abort or an uncaught page error, as an exception.
+    // The program's own abort, an uncaught page error or a sound that did not load, as an exception.
     checkHealthy() {
       const aborted = log.lines.find((l) => /^(Aborted|RuntimeError|exception thrown)/.test(l));
       if (aborted) throw new Error(`the program stopped: ${aborted}`);
       if (errors.length) throw new Error(`page errors: ${errors.join('; ')}`);
+      const sound = log.lines.find((l) => /^(\[error\] )?audio: cannot/.test(l));
+      if (sound) throw new Error(`a sound did not load: ${sound}`);
     },
     async close() {
       await phone.close();

@@ -54,16 +54,16 @@ async function runCase(c) {
     await page.goto(game.url, { waitUntil: 'load' });
     const level = await log.waitFor(LEVEL_START(1), 'level 1 start');
     await new Promise((resolve) => setTimeout(resolve, SETTLE_MS));
+    // The message goes by itself after a while: whether it was shown is what the page recorded.
     const box = await page.evaluate(() => {
       const el = document.getElementById('storage-message');
-      const r = el.getBoundingClientRect();
-      return { visible: !el.hidden && r.width > 0 && r.height > 0, text: el.textContent, detail: el.title };
+      return { shown: el.dataset.shown === '1' && el.textContent.trim().length > 0, detail: el.title };
     });
-    if (box.visible !== c.message) {
-      throw new Error(`the storage message is ${box.visible ? 'shown' : 'not shown'} (wanted ${c.message ? 'shown' : 'none'})`);
+    if (box.shown !== c.message) {
+      throw new Error(`the storage message was ${box.shown ? 'shown' : 'not shown'} (wanted ${c.message ? 'shown' : 'none'})`);
     }
     game.checkHealthy();
-    return `${c.name}: ${level.replace(/-+/, ' ')}${box.visible ? `, message shown (${box.detail})` : ', no message'}`;
+    return `${c.name}: ${level.replace(/-+/, ' ')}${box.shown ? `, message shown (${box.detail})` : ', no message'}`;
   } catch (err) {
     err.message = `${c.name}: ${err.message}\nconsole log:\n${log.lines.map((l) => `  ${l}`).join('\n')}`;
     throw err;

@@ -86,13 +86,14 @@ void PageHidden(bool hidden) {
 }  // namespace
 
 int main() {
+    // Before the arguments: ?scene= is checked against the content's scenes.
+    engine::Content::SetRoot("/content");
     trailtown::ParseResult parsed = trailtown::ParseCommandLine(UrlArguments());
     if (!parsed.options) {
         std::cerr << "trailtown: " << parsed.error << "\n";
         return 2;
     }
     engine::Application::SetIdentity(trailtown::GameIdentity());
-    engine::Content::SetRoot("/content");
     trailtown::web::StartLoadingStorage();
     g_app = std::make_unique<trailtown::App>(*parsed.options);
     emscripten_set_main_loop(Frame, 0, 0);

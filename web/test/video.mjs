@@ -18,7 +18,8 @@ if (!dir || !fs.existsSync(path.join(dir, 'index.html'))) {
   process.exit(2);
 }
 const shotAt = process.argv.indexOf('--screenshot');
-const screenshot = path.resolve(shotAt > 0 ? process.argv[shotAt + 1] : path.join(dir, 'video.png'));
+// Beside the site by default, not in it: the site is what gets hosted.
+const screenshot = path.resolve(shotAt > 0 ? process.argv[shotAt + 1] : path.join(dir, '..', 'video.png'));
 
 const game = await openGame(path.resolve(dir), 'trailtown-web-video-');
 const { page, log } = game;

@@ -80,6 +80,7 @@ struct App::State {
     float pointerX = 0, pointerY = 0;
     Clock::time_point last;  // the previous frame's start in a window; pacing's mark
     long long frame = 0;
+    bool paused = false;  // by the host (Pause)
 };
 
 App::App(Options options) : options_(std::move(options)), s_(std::make_unique<State>()) {}
@@ -296,6 +297,14 @@ bool App::ReadInput(engine::InputFrame& input) {
     }
     if (s.bot) input = s.bot->NextFrame(input.deltaTime);  // the bot's finger replaces the player's
     return true;
+}
+
+void App::Pause(bool paused) {
+    State& s = *s_;
+    if (!s.world || paused == s.paused) return;
+    s.paused = paused;
+    s.world->SendApplicationPause(paused);
+    if (!paused) s.last = Clock::now();
 }
 
 void App::Run() {

@@ -34,6 +34,10 @@ public:
     // The desktop's host: Step until it says stop, paced to the target frame rate in a window and in
     // headless runs without a bound.
     void Run();
+    // The host's pause and resume (a hidden page, an app sent to the background): the components hear
+    // OnApplicationPause once per change; the first frame after a resume does not count the time away.
+    // Nothing before Wire.
+    void Pause(bool paused);
     // After the last Step: quit events, the screenshot, the input recording and the saved progress.
     // Returns the process exit code.
     int Shutdown();

@@ -1,10 +1,11 @@
 // The browser's platform: the store under the page's persistent mount, the browser's fetch, tabs for
-// links, the vibration call, and no video source yet (videos fail with their reason).
+// links, the vibration call and the page's video element for videos.
 #include <emscripten.h>
 
 #include "app/HttpClientChoice.h"
 #include "app/PlatformChoice.h"
 #include "app/web/WebStorage.h"
+#include "engine/video/browser/BrowserVideoSource.h"
 #include "platform/haptics/browser/VibrationHaptics.h"
 #include "platform/http/fetch/FetchHttpClient.h"
 #include "platform/links/browser/TabLinkOpener.h"
@@ -20,7 +21,9 @@ bool HasDisplay() {
     return true;
 }
 
-void InstallProgramVideoSource() {}
+void InstallProgramVideoSource() {
+    engine::InstallVideoSource(std::make_shared<engine::BrowserVideoSource>());
+}
 
 void InstallHttpClient() {
     platform::http::InstallClient(std::make_shared<platform::http::FetchHttpClient>());

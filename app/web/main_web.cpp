@@ -13,8 +13,10 @@
 #include "app/CommandLine.h"
 #include "app/GameIdentity.h"
 #include "app/web/WebAutoplay.h"
+#include "app/web/WebLifecycle.h"
 #include "app/web/WebStorage.h"
 #include "engine/core/Content.h"
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -70,19 +72,35 @@ void Frame() {
     }
 }
 
+// A hidden page runs no frames: the main loop stops with the game's pause and starts after its resume.
+void PageHidden(bool hidden) {
+    if (!g_app) return;
+    if (hidden) {
+        emscripten_pause_main_loop();
+        g_app->Pause(true);
+        engine::Log::Info("Paused: the page is hidden");
+    } else {
+        g_app->Pause(false);
+        emscripten_resume_main_loop();
+        engine::Log::Info("Resumed: the page is visible");
+    }
+}
+
 }  // namespace
 
 int main() {
+    // Before the arguments: ?scene= is checked against the content's scenes.
+    engine::Content::SetRoot("/content");
     trailtown::ParseResult parsed = trailtown::ParseCommandLine(UrlArguments());
     if (!parsed.options) {
         std::cerr << "trailtown: " << parsed.error << "\n";
         return 2;
     }
     engine::Application::SetIdentity(trailtown::GameIdentity());
-    engine::Content::SetRoot("/content");
     trailtown::web::StartLoadingStorage();
     g_autoplay = parsed.options->autoplay;
     g_app = std::make_unique<trailtown::App>(*parsed.options);
     emscripten_set_main_loop(Frame, 0, 0);
+    trailtown::web::WatchPageLifecycle(PageHidden);
     return 0;
 }

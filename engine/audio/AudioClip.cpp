@@ -10,6 +10,7 @@
 
 #include "engine/audio/MixerLibrary.h"
 #include "engine/audio/MixerSession.h"
+#include "engine/audio/OggHeader.h"
 #include "engine/audio/WavHeader.h"
 #include "engine/core/BoundedRead.h"
 #include "engine/core/Log.h"
@@ -98,8 +99,9 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
     }
     std::string bytes;
     if (!ReadFile(path, bytes)) return nullptr;
-    auto plain = audio_internal::PlainWavSeconds(bytes, bytes.size());
-    const double length = plain ? *plain : WavLength(path, bytes);
+    auto known = audio_internal::PlainWavSeconds(bytes, bytes.size());
+    if (!known) known = audio_internal::OggVorbisSeconds(bytes);
+    const double length = known ? *known : WavLength(path, bytes);
     if (length < 0) return nullptr;
     std::shared_ptr<AudioClip> clip(new AudioClip(path, length));
     if (audio_internal::CurrentSession() != 0 && !clip->Convert(bytes)) return nullptr;

@@ -1,4 +1,4 @@
-// A sound loaded from a WAV file, shared by every voice that plays it.
+// A sound loaded from a WAV or Ogg Vorbis file, shared by every voice that plays it.
 #pragma once
 
 #include <cstddef>
@@ -13,11 +13,11 @@ namespace engine {
 
 class AudioClip {
 public:
-    // The largest WAV read; the music is about 2 MB.
+    // The largest file read; the music is about 2 MB as WAV.
     static constexpr std::size_t MAX_FILE_BYTES = 32 * 1024 * 1024;
 
-    // Null, with a logged error, when the file is missing or not a usable WAV. Works with no device
-    // open; the samples are converted for the device when one is (or when it next opens).
+    // Null, with a logged error, when the file is missing or not a usable WAV or Ogg Vorbis. Works with no
+    // device open; the samples are converted for the device when one is (or when it next opens).
     static std::shared_ptr<AudioClip> Load(const std::string& path);
 
     ~AudioClip();

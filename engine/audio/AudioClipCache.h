@@ -12,7 +12,9 @@ namespace engine {
 
 class AudioClipCache {
 public:
-    // Null when the clip cannot load; the failure is remembered, so it is logged only once.
+    // Null when the clip cannot load; the failure is remembered, so it is logged only once. A ".wav"
+    // that is not there is looked for as ".ogg" beside it: a package may ship the sounds compressed
+    // under the names the content uses.
     std::shared_ptr<AudioClip> Get(const std::string& path);
     void Clear() { clips.clear(); }
     // Paths asked for so far, failed ones included.

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Installs every Debian package the web build needs: the compiler, the browser its tests drive, and
-# what building the libraries from Debian's sources takes.
+# Installs every Debian package the web build needs: the compiler, the browser its tests drive, what
+# building the libraries from Debian's sources takes, and the encoders of the sounds (Ogg Vorbis)
+# and the trailers (VP9 WebM).
 # Idempotent and quiet when everything is already there (scripts/apt-install.sh).
 set -euo pipefail
 
 PACKAGES=(
   emscripten node-acorn chromium tcl ninja-build cmake make dpkg-dev xz-utils gzip python3
-  libfast-float-dev fonts-dejavu-core
+  libfast-float-dev fonts-dejavu-core vorbis-tools ffmpeg
 )
 # Any Node.js will do for npm; take Debian's only when there is none.
 if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then

@@ -13,6 +13,7 @@ const MIME = {
   '.wasm': 'application/wasm',
   '.data': 'application/octet-stream',
   '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
 };
 
 export function findChromium() {
@@ -118,3 +119,52 @@ export async function launchPhone(prefix) {
     throw err;
   }
 }
+
+// Stops a server from serve() at once, open keep-alive connections too: the page then has no network.
+export function stopServer(server) {
+  return new Promise((resolve) => {
+    server.close(() => resolve());
+    server.closeAllConnections();
+  });
+}
+
+// The game's site opened on the phone: the server, the page, its console log and its uncaught errors.
+// `beforeLoad(page)` runs before the first navigation (e.g. evaluateOnNewDocument). close() ends all.
+export async function openGame(dir, prefix, { waitMs = 60000, beforeLoad = null } = {}) {
+  const server = await serve(dir);
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  const log = new ConsoleLog(waitMs);
+  const errors = [];
+  let phone = null;
+  try {
+    phone = await launchPhone(prefix);
+  } catch (err) {
+    server.close();
+    throw err;
+  }
+  const { page } = phone;
+  page.on('console', (msg) => log.add(msg.text()));
+  page.on('pageerror', (err) => errors.push(err.message));
+  if (beforeLoad) await beforeLoad(page);
+  return {
+    server,
+    url,
+    page,
+    log,
+    errors,
+    // The program's own abort, an uncaught page error or a sound that did not load, as an exception.
+    checkHealthy() {
+      const aborted = log.lines.find((l) => /^(Aborted|RuntimeError|exception thrown)/.test(l));
+      if (aborted) throw new Error(`the program stopped: ${aborted}`);
+      if (errors.length) throw new Error(`page errors: ${errors.join('; ')}`);
+      const sound = log.lines.find((l) => /^(\[error\] )?audio: cannot/.test(l));
+      if (sound) throw new Error(`a sound did not load: ${sound}`);
+    },
+    async close() {
+      await phone.close();
+      if (server.listening) await stopServer(server);
+    },
+  };
+}
+
+export const LEVEL_START = (n) => new RegExp(`^Current level number is ::-+ ${n}$`);

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""The pictures of docs/levels.md: the difficulty curve of levels 1-300 and a contact sheet of the
-starts of levels 41-80.
+"""The pictures of docs/levels.md: the difficulty curve of levels 1-300, a contact sheet of the
+starts of levels 41-80 and one of a month of daily puzzles (January 2027).
 
   DISPLAY=:72 /usr/bin/python3 docs/levels/make_figures.py build
 
@@ -61,27 +61,28 @@ def plot_curve(rows, path):
     fig.savefig(path)
 
 
-def still(program, index, out, work):
+def still(program, index, out, work, extra=()):
     data = os.path.join(work, "data%d" % index)
     seed_prefs.main([data, "LevelIndex=%d" % index, "CurrentLevel=%d" % (index + 1)])
     window = ["--window", "360x640"] if os.environ.get("DISPLAY") else ["--headless"]
+    # The privacy prompt of a first start would cover the board.
     subprocess.run([program] + window + ["--seed", "7", "--scene", "GamePlay", "--data-dir", data, "--seconds",
-                                         "1", "--screenshot", out],
+                                         "1", "--consent-prompt", "skip", "--screenshot", out] + list(extra),
                    check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
-def contact_sheet(program, first, last, path, columns=10):
-    count = last - first + 1
+def contact_sheet(program, shots, path, columns=10):
+    """shots: (title, level index the data directory is seeded to, extra program arguments) per still."""
+    count = len(shots)
     rows = (count + columns - 1) // columns
     fig, axes = plt.subplots(rows, columns, figsize=(columns * 1.6, rows * 3.0), dpi=110)
     with tempfile.TemporaryDirectory() as work:
-        for i in range(count):
-            level = first + i
-            shot = os.path.join(work, "level%d.png" % level)
-            still(program, level - 1, shot, work)
+        for i, (title, index, extra) in enumerate(shots):
+            shot = os.path.join(work, "still%d.png" % i)
+            still(program, index, shot, os.path.join(work, str(i)), extra)
             ax = axes.flat[i]
             ax.imshow(mpimg.imread(shot))
-            ax.set_title("%d" % level, fontsize=8)
+            ax.set_title(title, fontsize=8)
     for ax in axes.flat:
         ax.axis("off")
     fig.tight_layout()
@@ -101,7 +102,12 @@ def main():
             f.write("\t".join(r.values()) + "\n")
     plot_curve(rows, os.path.join(args.out, "difficulty.png"))
     if not args.skip_sheet:
-        contact_sheet(os.path.join(args.build, "trailtown"), 41, 80, os.path.join(args.out, "levels-41-80.png"))
+        program = os.path.join(args.build, "trailtown")
+        contact_sheet(program, [("%d" % n, n - 1, []) for n in range(41, 81)],
+                      os.path.join(args.out, "levels-41-80.png"))
+        days = ["2027-01-%02d" % d for d in range(1, 32)]
+        contact_sheet(program, [(d[5:], 0, ["--daily", d]) for d in days], os.path.join(args.out, "daily-month.png"),
+                      columns=8)
 
 
 if __name__ == "__main__":

@@ -115,7 +115,7 @@ async function main() {
       return `${c.width}x${c.height}`;
     });
     if (args.count) await page.evaluate(() => window.__webgl.take());
-    if (args.trace) await page.tracing.start({ path: args.trace, categories: ['gpu', 'toplevel', 'blink', 'v8', 'disabled-by-default-devtools.timeline'] });
+    if (args.trace) await page.tracing.start({ path: args.trace, categories: ['gpu', 'gpu.angle', 'viz', 'cc', 'skia', 'toplevel', 'blink', 'v8', 'disabled-by-default-gpu.service', 'disabled-by-default-devtools.timeline'] });
     const periods = await framePeriods(page, args.frames);
     if (args.trace) await page.tracing.stop();
     const mean = periods.reduce((a, b) => a + b, 0) / periods.length;

@@ -51,29 +51,16 @@ bool Faceted(const MeshData& d) {
 }
 
 void CreateObjects(Mesh::GpuState& gpu) {
+    static uint64_t lastBuffers = 0;
     glGenVertexArrays(1, &gpu.vertexArray);
     glGenBuffers(1, &gpu.vertexBuffer);
     glGenBuffers(1, &gpu.indexBuffer);
+    gpu.buffers = ++lastBuffers;
     glBindVertexArray(gpu.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
-    const GLsizei stride = sizeof(PackedVertex);
-    glEnableVertexAttribArray(ATTRIB_POSITION);
-    glVertexAttribPointer(ATTRIB_POSITION, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(PackedVertex, position)));
-    glEnableVertexAttribArray(ATTRIB_NORMAL);
-    glVertexAttribPointer(ATTRIB_NORMAL, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(PackedVertex, normal)));
-    glEnableVertexAttribArray(ATTRIB_UV);
-    glVertexAttribPointer(ATTRIB_UV, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(PackedVertex, uv)));
-    glEnableVertexAttribArray(ATTRIB_COLOR);
-    glVertexAttribPointer(ATTRIB_COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          reinterpret_cast<void*>(offsetof(PackedVertex, color)));
-    for (GLuint a = ATTRIB_INSTANCE_MODEL; a <= ATTRIB_INSTANCE_LIT; ++a) {
-        glEnableVertexAttribArray(a);
-        glVertexAttribDivisor(a, 1);
-    }
+    EnableAttributes();
+    PointMeshAttributes();
 }
 
 // Writes into the bound buffer, growing its storage only when the data no longer fits. Dynamic
@@ -108,6 +95,25 @@ void UploadLevel(const Image& image, int level, bool sameSize, std::vector<uint8
 }
 
 }  // namespace
+
+void EnableAttributes() {
+    for (GLuint a = ATTRIB_POSITION; a <= ATTRIB_INSTANCE_LIT; ++a)
+        glEnableVertexAttribArray(a);
+    for (GLuint a = ATTRIB_INSTANCE_MODEL; a <= ATTRIB_INSTANCE_LIT; ++a)
+        glVertexAttribDivisor(a, 1);
+}
+
+void PointMeshAttributes() {
+    const GLsizei stride = sizeof(PackedVertex);
+    glVertexAttribPointer(ATTRIB_POSITION, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(PackedVertex, position)));
+    glVertexAttribPointer(ATTRIB_NORMAL, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(PackedVertex, normal)));
+    glVertexAttribPointer(ATTRIB_UV, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(PackedVertex, uv)));
+    glVertexAttribPointer(ATTRIB_COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<void*>(offsetof(PackedVertex, color)));
+}
 
 void PointInstanceAttributes(size_t first) {
     const GLsizei stride = sizeof(InstanceData);

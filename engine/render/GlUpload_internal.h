@@ -35,6 +35,11 @@ struct InstanceData {
 };
 static_assert(sizeof(InstanceData) == 34 * sizeof(float));
 
+// Turns on every attribute of the bound vertex array, the instance ones stepping once per instance.
+void EnableAttributes();
+// Points the bound vertex array's mesh attributes at the buffer bound to GL_ARRAY_BUFFER, laid out as
+// UploadMesh writes vertices.
+void PointMeshAttributes();
 // Points the bound vertex array's instance attributes at the buffer bound to GL_ARRAY_BUFFER, from
 // the instance at `first` on (GL 3.3 has no base instance for draws).
 void PointInstanceAttributes(size_t first);

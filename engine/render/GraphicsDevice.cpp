@@ -138,7 +138,13 @@ bool GraphicsDevice::Impl::Open() {
         return false;
     }
 #endif
+#if defined(__EMSCRIPTEN__)
+    // SDL sets the browser's main loop timing from this: 0 runs it on setTimeout(0), as fast as the
+    // page's thread allows, which starves the page's own frames; 1 is one step per animation frame.
+    SDL_GL_SetSwapInterval(1);
+#else
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);  // refusal is fine: the app caps the frame rate
+#endif
     generation = render_internal::BeginGeneration();
     FitDrawable();
     return true;

@@ -36,6 +36,7 @@ public:
         unsigned vertexArray = 0;
         unsigned vertexBuffer = 0;
         unsigned indexBuffer = 0;
+        uint64_t buffers = 0;       // names the two buffers for good: GL hands deleted names out again
         size_t vertexCapacity = 0;  // bytes
         size_t indexCapacity = 0;   // bytes
         uint64_t uploadedVersion = 0;

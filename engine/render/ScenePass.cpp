@@ -44,6 +44,9 @@ bool ScenePass::Init() {
 void ScenePass::Release() {
     for (SceneShader& s : shaders_)
         s.Release();
+    for (const CallArray& a : callArrays_)
+        glDeleteVertexArrays(1, &a.name);
+    callArrays_.clear();
     if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
     instanceBuffer_ = 0;
     instanceCapacity_ = 0;
@@ -202,6 +205,30 @@ void ScenePass::DrawPasses(RenderStats& stats) {
     glBindVertexArray(0);
 }
 
+// Expects the instance buffer on GL_ARRAY_BUFFER, and leaves it there.
+void ScenePass::BindCallArray(const Mesh::GpuState& gpu, BoundState& bound) {
+    if (bound.nextCall == callArrays_.size()) {
+        CallArray& made = callArrays_.emplace_back();
+        glGenVertexArrays(1, &made.name);
+        glBindVertexArray(made.name);
+        EnableAttributes();
+    } else {
+        glBindVertexArray(callArrays_[bound.nextCall].name);
+    }
+    CallArray& a = callArrays_[bound.nextCall++];
+    if (a.buffers != gpu.buffers) {
+        glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
+        PointMeshAttributes();
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+        a.buffers = gpu.buffers;
+    }
+    if (a.first != bound.nextInstance) {
+        PointInstanceAttributes(bound.nextInstance);
+        a.first = bound.nextInstance;
+    }
+}
+
 // One call per run of neighbours that share a state; redundant state changes are skipped: runs mostly
 // share programs, meshes and textures.
 void ScenePass::DrawList(const std::vector<uint32_t>& list, BoundState& bound, RenderStats& stats) {
@@ -232,11 +259,7 @@ void ScenePass::DrawList(const std::vector<uint32_t>& list, BoundState& bound, R
             glFrontFace(w ? GL_CW : GL_CCW);
             bound.frontCw = w;
         }
-        if (gpu.vertexArray != bound.vertexArray) {
-            glBindVertexArray(gpu.vertexArray);
-            bound.vertexArray = gpu.vertexArray;
-        }
-        PointInstanceAttributes(bound.nextInstance);
+        BindCallArray(gpu, bound);
         if (d.texture) {
             if (GLuint tex = d.texture->Gpu().name; tex != bound.texture) {
                 glBindTexture(GL_TEXTURE_2D, tex);

@@ -5,6 +5,7 @@
 // in that order are joined.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -45,10 +46,19 @@ private:
     // What the GL holds so far in a frame's passes, so that a draw changes only what differs.
     struct BoundState {
         const SceneShader* program = nullptr;
-        GLuint vertexArray = 0, texture = 0;
+        GLuint texture = 0;
         int cull = -1, frontCw = -1;
         float twoSidedOf[4] = {-1, -1, -1, -1};  // per program
         size_t nextInstance = 0;                 // the first instance of the next call, in the stream
+        size_t nextCall = 0;                     // of the frame's calls, from 0
+    };
+    // The vertex array of one call of the frame, by its place among the calls: it keeps what it was
+    // last pointed at, so a frame whose calls repeat the last frame's needs no attribute calls (each
+    // costs a WebGL validation in a browser; GL ES 3.0 has no base instance to avoid them).
+    struct CallArray {
+        GLuint name = 0;
+        uint64_t buffers = 0;     // Mesh::GpuState::buffers of the mesh it draws
+        size_t first = SIZE_MAX;  // its first instance in the stream; a new array's point nowhere
     };
     // Draw's phases, in order.
     void UploadResources(const Matrix4x4& view, uint32_t generation, RenderStats& stats);
@@ -58,11 +68,13 @@ private:
     void SetFrameState(const Matrix4x4& view, const Matrix4x4& projection, const Lighting& lighting);
     void DrawPasses(RenderStats& stats);
     void DrawList(const std::vector<uint32_t>& list, BoundState& bound, RenderStats& stats);
+    void BindCallArray(const Mesh::GpuState& gpu, BoundState& bound);
 
     // Index: 2 if textured, plus 1 if the mesh is faceted.
     SceneShader shaders_[4];
     GLuint instanceBuffer_ = 0;
     size_t instanceCapacity_ = 0;  // bytes
+    std::vector<CallArray> callArrays_;
     bool instancing_ = true;
     std::vector<SceneDraw> draws_;
     std::vector<uint32_t> valid_;

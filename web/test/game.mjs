@@ -15,8 +15,8 @@ import { ConsoleLog, launchPhone, serve } from './browser.mjs';
 const WAIT_MS = 60000;
 // Frames of the level drawn before the screenshot: the splash's fade has ended by then.
 const SETTLE_MS = 1500;
-// Animation frames timed on level 1, for the frame period.
-const FRAMES_MEASURED = 30;
+// Animation frames timed on level 1, for the frame period: two seconds at 60 fps, enough for a p95.
+const FRAMES_MEASURED = 120;
 
 function usage(message) {
   console.error(`web game test: ${message}\nusage: node game.mjs DIR [--screenshot FILE]`);

@@ -38,6 +38,10 @@ protected:
         return Frame();
     }
 
+    // Where a unit at world x shows on the level view's middle row: at 6 units a 50 degree view is 5.6
+    // units high, about 23 pixels a unit.
+    static int Column(float x) { return SIZE / 2 + static_cast<int>(x * 22.9f); }
+
     // The largest difference of any channel of any pixel, and how many pixels differ at all.
     static std::pair<int, int> Compare(const Image& a, const Image& b) {
         int worst = 0, differing = 0;
@@ -139,6 +143,60 @@ TEST_F(InstancingTest, AMovedOrRecolouredInstanceShowsItsNewStateNextFrame) {
     EXPECT_TRUE(Near(PixelAt(after, column(0), row), ToRgb(CLEAR), 0)) << "nothing left where it was";
     EXPECT_TRUE(Near(PixelAt(after, column(1), row), {255, 0, 0}, 0));
     EXPECT_TRUE(Near(PixelAt(after, column(2), row), {0, 255, 0}, 0));
+}
+
+Matrix4x4 At(float x, Vector3 scale = {0.8f, 0.8f, 0.8f}) {
+    return Matrix4x4::TRS({x, 0.5f, 0}, Quaternion::Identity(), scale);
+}
+
+// A call that takes another place in the instance stream, or another mesh, than the call in its place
+// the frame before draws its own instances with its own mesh.
+TEST_F(InstancingTest, CallsFollowTheirMeshAndInstancesWhenTheFramesLayoutChanges) {
+    Mesh box(Primitives::Box()), sphere(Primitives::Sphere(12, 8));
+    const Material red = Coloured(Color(1, 0, 0), false);
+    Material first = Coloured(Color(0, 1, 0), false);
+    first.sortOrder = -1;  // drawn before the boxes
+    const int row = SIZE / 2;
+    struct Case {
+        const char* what;
+        std::vector<Placed> scene;
+        std::vector<std::pair<float, Rgb>> expected;  // world x, colour
+    };
+    const Rgb R{255, 0, 0}, G{0, 255, 0}, bg = ToRgb(CLEAR);
+    const std::vector<Case> frames = {
+        {"three boxes, one call",
+         {{&box, red, At(-2)}, {&box, red, At(0)}, {&box, red, At(2)}},
+         {{-2, R}, {0, R}, {2, R}}},
+        {"a sphere's call comes first",
+         {{&sphere, first, At(-2)}, {&box, red, At(0)}, {&box, red, At(2)}},
+         {{-2, G}, {0, R}, {2, R}}},
+        {"the boxes start later in the stream",
+         {{&sphere, first, At(-2)}, {&sphere, first, At(0)}, {&box, red, At(2)}},
+         {{-2, G}, {0, G}, {2, R}}},
+        {"the first call is the boxes again", {{&box, red, At(2)}}, {{-2, bg}, {0, bg}, {2, R}}},
+    };
+    for (const Case& c : frames) {
+        const Image picture = Draw(c.scene, true, true);
+        for (auto [x, colour] : c.expected)
+            EXPECT_TRUE(Near(PixelAt(picture, Column(x), row), colour, 0)) << c.what << ", at x = " << x;
+    }
+}
+
+// The instance stream gets bigger storage when a frame has more instances; calls placed as before
+// keep drawing from it.
+TEST_F(InstancingTest, CallsDrawRightAfterTheInstanceStreamGrows) {
+    Mesh box(Primitives::Box()), sphere(Primitives::Sphere(12, 8));
+    const Material red = Coloured(Color(1, 0, 0), false), green = Coloured(Color(0, 1, 0), false);
+    const int row = SIZE / 2;
+    Draw({{&box, red, At(-2)}, {&sphere, green, At(2)}}, true, true);
+    std::vector<Placed> many = {{&box, red, At(-1)}, {&sphere, green, At(2)}};  // the box moved
+    for (int i = 0; i < 2000; ++i)  // far behind the camera: more storage, nothing drawn
+        many.push_back({&sphere, green,
+                        Matrix4x4::TRS({0, 0.5f, -20.0f - i * 0.01f}, Quaternion::Identity(), {1, 1, 1})});
+    Image after = Draw(many, true, true);
+    EXPECT_TRUE(Near(PixelAt(after, Column(-1), row), {255, 0, 0}, 0));
+    EXPECT_TRUE(Near(PixelAt(after, Column(-2), row), ToRgb(CLEAR), 0)) << "not where it was";
+    EXPECT_TRUE(Near(PixelAt(after, Column(2), row), {0, 255, 0}, 0));
 }
 
 }  // namespace

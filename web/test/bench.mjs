@@ -1,8 +1,9 @@
 // The browser build's figures, each beside its baseline from the same run, in headless Chromium as a
 // 360×640 phone at device pixel ratio 2 (software WebGL). Both sites are served from loopback with
 // gzip, as a host would serve them.
-// - First visit: bytes over the wire (the responses' encoded lengths, from the DevTools protocol), a
-//   fresh profile each time; beside them the same files sent without compression, and the empty page.
+// - First visit: bytes over the wire (the bodies the loopback server sent, the service worker's own
+//   downloads among them), a fresh profile each time; beside them the same files sent without
+//   compression, and the empty page.
 // - Navigation to the first interactive frame: from the navigation's start to the animation frame after
 //   the one that follows level 1's start line ("Current level number is ::… 1"), i.e. the first frame
 //   drawn after level 1 has started has been handed to the compositor; for the empty SDL + WebGL 2 page,
@@ -53,10 +54,16 @@ function serve(dir, gzip) {
     }
     headers['Content-Length'] = body.length;
     res.writeHead(200, headers).end(body);
+    site.sent += body.length;
   });
+  // Counted where they leave: the page's own requests and its service worker's alike.
+  const site = { server, sent: 0 };
   return new Promise((resolve, reject) => {
     server.once('error', reject);
-    server.listen(0, '127.0.0.1', () => resolve({ server, url: `http://127.0.0.1:${server.address().port}/` }));
+    server.listen(0, '127.0.0.1', () => {
+      site.url = `http://127.0.0.1:${server.address().port}/`;
+      resolve(site);
+    });
   });
 }
 
@@ -87,19 +94,13 @@ function watchPage(ready) {
   }
 }
 
-async function openPage(url, ready, { bytes = false } = {}) {
+async function openPage(url, ready) {
   const phone = await launchPhone('trailtown-web-bench-');
   const page = phone.page;
-  let encoded = 0;
-  if (bytes) {
-    const cdp = await page.createCDPSession();
-    await cdp.send('Network.enable');
-    cdp.on('Network.loadingFinished', (e) => (encoded += e.encodedDataLength));
-  }
   await page.evaluateOnNewDocument(watchPage, ready);
   await page.goto(url, { waitUntil: 'load' });
   await page.waitForFunction(() => window.__bench.interactive !== undefined, { timeout: WAIT_MS, polling: 50 });
-  return { phone, page, bytes: () => encoded };
+  return { phone, page };
 }
 
 function median(values) {
@@ -113,11 +114,12 @@ function percentile(values, p) {
 }
 
 // One first visit: bytes over the wire and the navigation to the first interactive frame.
-async function firstVisit(url, ready) {
-  const { phone, page, bytes } = await openPage(url, ready, { bytes: true });
+async function firstVisit(site, ready) {
+  const before = site.sent;
+  const { phone, page } = await openPage(site.url, ready);
   try {
     const b = await page.evaluate(() => window.__bench);
-    return { bytes: bytes(), interactiveMs: b.interactive, readyMs: b.ready };
+    return { bytes: site.sent - before, interactiveMs: b.interactive, readyMs: b.ready };
   } finally {
     await phone.close();
   }
@@ -211,10 +213,10 @@ async function main() {
     // Interleaved, so a busy moment on the machine falls on both.
     for (let i = 0; i < args.runs; ++i) {
       progress(`first visit ${i + 1} of ${args.runs}`);
-      gameVisits.push(await firstVisit(game.url, LEVEL1));
-      emptyVisits.push(await firstVisit(empty.url, EMPTY_READY));
+      gameVisits.push(await firstVisit(game, LEVEL1));
+      emptyVisits.push(await firstVisit(empty, EMPTY_READY));
     }
-    const raw = await firstVisit(gameRaw.url, LEVEL1);
+    const raw = await firstVisit(gameRaw, LEVEL1);
     progress('frame period');
     const gameFrames = await framePeriods(`${game.url}?autoplay&levels=${LEVELS}&seed=1&realtime`, LEVEL1);
     const emptyFrames = await framePeriods(empty.url, EMPTY_READY);

@@ -1,5 +1,5 @@
 # The real program from its first scene: the splash, then "GamePlay"; the SDK's start-up begins on
-# the splash and finishes (its ready banner, at Info) in the game. Then the SDK's test scene, where a
+# the splash (its delay) and goes on in the game: the mediation start, then its ready banner at Info. Then the SDK's test scene, where a
 # replayed tap on the cross-promotion button opens (headless: records) the store link on screen.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -36,9 +36,9 @@ endif()
 if(maxSdk LESS 0 OR game LESS 0 OR banner LESS 0)
   message(FATAL_ERROR "missing start-up lines: MaxSDK ${maxSdk}, GamePlay ${game}, banner ${banner}")
 endif()
-if(NOT (splash LESS maxSdk AND maxSdk LESS game AND game LESS banner))
-  message(FATAL_ERROR "expected the splash, the SDK's start on it, GamePlay, then the ready banner; got lines "
-                      "${splash} ${maxSdk} ${game} ${banner}")
+if(NOT (splash LESS game AND game LESS maxSdk AND maxSdk LESS banner))
+  message(FATAL_ERROR "expected the splash, GamePlay, the SDK's mediation start, then the ready banner; got "
+                      "lines ${splash} ${game} ${maxSdk} ${banner}")
 endif()
 math(EXPR afterBanner "${banner} + 1")
 if(NOT level EQUAL afterBanner)

@@ -191,8 +191,10 @@ TEST(SplashScene, IsShownThenOpensTheGameScene) {
         if (world.ActiveSceneName() == "Splash") brightest = std::max(brightest, logos->alpha);
     }
     EXPECT_EQ(world.ActiveSceneName(), "HalcyraTest");
-    EXPECT_GT(t, 1.5) << "the splash is on screen while the SDK's start-up delay runs";
-    EXPECT_LT(t, 2.0);
+    // Fade in, hold, fade out: under a second, so the player is in the game soon (the SDK's start-up
+    // delay, begun on the splash, goes on in the game scene).
+    EXPECT_GT(t, 0.85);
+    EXPECT_LT(t, 1.0);
     EXPECT_EQ(brightest, 1.0f);
     engine::Application::ClearAfterFirstSceneLoadHooks();
 }

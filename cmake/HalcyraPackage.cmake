@@ -1,6 +1,7 @@
 # The SDK as a package another game can adopt: `cmake --install` with component `sdk` (the SDK, the
 # platform interfaces and the engine libraries it links, a CMake package and halcyra.pc) and component
-# `standins` (the vendor stand-ins, Halcyra::standins and halcyra-standins.pc). Only the headers listed
+# `standins` (the vendor stand-ins, the consent stand-in with its TC string encoder and decoder,
+# Halcyra::standins and halcyra-standins.pc). Only the headers listed
 # here are installed; tests/package checks that each compiles alone against the prefix and that none
 # includes a third-party header. The generated BuildSettings.h (the keys) is never installed: the
 # installed libraries carry the build settings they were compiled with.
@@ -21,7 +22,7 @@ set(HALCYRA_SDK_LIBRARIES
     engine_camera engine_prefs engine_text engine_core engine_math)
 set(HALCYRA_STANDIN_LIBRARIES
     platform_mediation_standin platform_attribution_standin platform_social_standin
-    platform_android_xmlfile platform_eventlog)
+    platform_consent_standin platform_consent platform_android_xmlfile platform_eventlog)
 
 # What a game includes, and every project header those include (no more).
 set(HALCYRA_SDK_HEADERS
@@ -40,17 +41,21 @@ set(HALCYRA_SDK_HEADERS
     sdk/RegisterSdk.h
     sdk/ads/AdSettings.h sdk/ads/AdType.h sdk/ads/AdTypeBase.h sdk/ads/AdsManager.h sdk/ads/BannerPosition.h
     sdk/ads/FullscreenAdType.h sdk/ads/Interstitial.h sdk/ads/Rewarded.h
-    sdk/core/AdsManagerEntry.h sdk/core/AppSettingsData.h sdk/core/CancellationToken.h sdk/core/CommandQueue.h
+    sdk/core/AdsManagerEntry.h sdk/core/AppSettingsData.h sdk/core/AppSettingsOutcome.h
+    sdk/core/CancellationToken.h sdk/core/CommandQueue.h
     sdk/core/Halcyra.h sdk/core/HalcyraLogger.h sdk/core/HalcyraSettings.h sdk/core/HalcyraSettingsLoader.h
     sdk/core/InitializationStatus.h sdk/core/LogLevel.h sdk/core/MainThreadDispatcher.h
     sdk/core/MainThreadPoster.h sdk/core/NetworkHelper.h sdk/core/Platform.h sdk/core/UriHelper.h
     sdk/core/VendorSdks.h
+    sdk/diagnostics/SelfCheck.h sdk/diagnostics/SelfCheckRunner.h sdk/diagnostics/SelfCheckTable.h
     sdk/events/EventTracker.h sdk/events/IEventTracker.h
     sdk/privacy/HalcyraPrivacy.h)
 set(HALCYRA_STANDIN_HEADERS
     platform/android/xmlfile/PreferencesXml.h platform/android/xmlfile/SharedPreferences.h
     platform/android/xmlfile/XmlFileAndroidBridge.h
     platform/attribution/standin/AttributionRecorder.h
+    platform/consent/Base64Url.h platform/consent/TcDecoder.h platform/consent/TcEncoder.h
+    platform/consent/TcModel.h platform/consent/standin/ConsentManagerStandIn.h
     platform/eventlog/EventLog.h
     platform/mediation/standin/AdNetworkSimulatorConfig.h platform/mediation/standin/MediationPump.h
     platform/mediation/standin/MediationStandIn.h

@@ -28,8 +28,9 @@ PLACEHOLDER = re.compile(r"<[^<>]+>")
 LITERALS = re.compile(r'"((?:[^"\\\n]|\\.)*)"(?:\s*"((?:[^"\\\n]|\\.)*)")*')
 LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 CHARACTER = re.compile(r"'(?:\\.|[^'\\\n])'")
-# Where the lines the SDK writes come from: the SDK and the HTTP client whose failures it logs.
-LOG_SOURCES = ("sdk", "platform/http")
+# Where the lines the SDK writes come from: the SDK, and the HTTP client and Android bridge whose
+# failures its lines give as reasons; and the consent library, whose errors a game shows.
+LOG_SOURCES = ("sdk", "platform/http", "platform/android", "platform/consent")
 
 
 def Unescape(text):

@@ -26,6 +26,10 @@ void F() {
 }
 """
 
+# A reason the SDK's lines give from the Android bridge, and a line of the game's own (not the SDK's).
+BRIDGE_SOURCE = 'return file + ": the preferences file cannot be read";\n'
+GAME_SOURCE = 'Log("Consent answer not stored: " + error);\n'
+
 MARKED = "<!-- sample: samples/A.cpp#call -->\n```cpp\n{}\n```\n"
 
 CASES = [
@@ -48,6 +52,8 @@ CASES = [
     ("a line after a character literal", "```log\n[HALCYRA][INFO] Quote seen at <n>\n```\n", None),
     ("reasons, one a line", "```log-reason\nAD UNIT ID: <id>\nseconds\n```\n", None),
     ("a reason the SDK does not give", "```log-reason\nseconds\nminutes\n```\n", "writes no such line: 'minutes'"),
+    ("a reason from the Android bridge", "```log-reason\n<file>: the preferences file cannot be read\n```\n", None),
+    ("a line only the game writes", "```log-reason\nConsent answer not stored: <why>\n```\n", "writes no such line"),
     ("a log line the SDK does not write", "```log\n[HALCYRA][WARN] Using the backup settings for <platform>.\n```\n",
      "writes no such line"),
 ]
@@ -64,6 +70,10 @@ class CheckGuideTest(unittest.TestCase):
                 (root / "sdk").mkdir()
                 (root / "sdk" / "Source.cpp").write_text(SOURCE)
                 (root / "platform" / "http").mkdir(parents=True)
+                (root / "platform" / "android").mkdir(parents=True)
+                (root / "platform" / "android" / "Bridge.cpp").write_text(BRIDGE_SOURCE)
+                (root / "game").mkdir()
+                (root / "game" / "Prompt.cpp").write_text(GAME_SOURCE)
                 (guide / "page.md").write_text(textwrap.dedent(page))
                 faults = check_guide.Check(guide, root)
                 if fault is None:

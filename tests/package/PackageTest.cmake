@@ -40,7 +40,7 @@ if(STEP STREQUAL "install")
   install_into(${_prefix} sdk standins)
 
   installed(standIns ${_sdkOnly} "*")
-  list(FILTER standIns INCLUDE REGEX "(standin|xmlfile|eventlog|Standins)")
+  list(FILTER standIns INCLUDE REGEX "(standin|xmlfile|eventlog|Standins|consent/|platform_consent)")
   if(standIns)
     message(FATAL_ERROR "the sdk component installs stand-ins: ${standIns}")
   endif()
@@ -170,6 +170,22 @@ elseif(STEP STREQUAL "guide_samples")
   set(consent_out "consent: IABTCF_gdprApplies 1, IABTCF_TCString CQexampleTCstringAAAAAAAAAAAA, US Privacy 1YYN")
   set(consent_err "[HALCYRA][DEBUG] Is GDPR applicable?: 1"
                   "[HALCYRA][DEBUG] GDPR string: CQexampleTCstringAAAAAAAAAAAA")
+  set(consentstandin_args ${dir}/data-consentstandin)
+  set(consentstandin_out "consent-standin: wrote 13 IABTCF_ keys to com.example.sample_preferences.xml"
+                         "consent-standin: the SDK reads IABTCF_gdprApplies 1 and a TC string of 60 characters"
+                         "consent-standin: CMP 300, policy version 5, purposes 11111111111, vendors 1 2 3 10 25 50")
+  set(consentstandin_err "[HALCYRA][DEBUG] Is GDPR applicable?: 1" "[HALCYRA][DEBUG] GDPR string: C")
+  set(selfcheck_args ${dir}/data-selfcheck ${dir}/src/shared_prefs.xml)
+  set(selfcheck_out
+      "selfcheck: WARN ad units banner: set AOS_BN_AdUnitID in HalcyraSettings.json or maxBNAdUI on the settings server if the game shows them"
+      "selfcheck: FAIL settings server: check that the server runs at TRAILTOWN_SETTINGS_SERVER_URL and the device reaches it (network, DNS, TLS)"
+      "selfcheck: 1 FAIL, 1 WARN")
+  set(selfcheck_err
+      "[HALCYRA][ERROR] Self-check STATE | CHECK                           | RESULT | FIX (9 OK, 1 WARN, 1 FAIL)"
+      "[HALCYRA][INFO] Self-check OK    | key HALCYRA_MAX_KEY             | 86 characters, URL-safe base64"
+      "[HALCYRA][ERROR] Self-check FAIL  | settings server                 | not reached: no HTTP client is installed; backup settings used | fix: "
+      "[HALCYRA][INFO] Self-check OK    | consent IABTCF_TCString         | string, 29 characters"
+      "[HALCYRA][INFO] Self-check OK    | main-thread dispatcher          | ran a posted item after 1 frame")
   set(fetch_args ${dir}/data-fetch ${dir}/src/answer.json)
   set(fetch_out "fetch: GET /appInfo/mobileClient?platform=android&bundleId=com.example.sample"
                 "fetch: interstitial a1b2c3d4e5f60718, rewarded b2c3d4e5f6071829, at most 6 per session")
@@ -179,7 +195,7 @@ elseif(STEP STREQUAL "guide_samples")
                    "settings: limits 6 per session, 20 per day, 45.5 s after a rewarded ad, from level 3"
                    "settings: with a bad limit: interstitial a1b2c3d4e5f60718, 0 per day")
   set(settings_err "[HALCYRA][WARN] Ignoring the app setting data.interstitialMaxPerDay: not a number; that limit is off.")
-  foreach(program startup ads consent fetch settings settings_pc)
+  foreach(program startup ads consent consentstandin fetch selfcheck settings settings_pc)
     set(sample ${program})
     if(program STREQUAL "settings_pc")
       set(sample settings)

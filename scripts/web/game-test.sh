@@ -53,7 +53,7 @@ autoplay() {
 }
 
 drive game.mjs node "$TEST_DIR/game.mjs" "$OUT/site" --screenshot "$OUT/level1.png" --play "$OUT/level1.rec" \
-  --win-screenshot "$OUT/win.png"
+  --walk-screenshot "$OUT/walk.png" --win-screenshot "$OUT/win.png"
 drive settings.mjs node "$TEST_DIR/settings.mjs" "$OUT/site" "$BUILD/tools/settings-server/settings-server" \
   "$ROOT/tools/settings-server/apps.json"
 drive autoplay.mjs autoplay

@@ -6,7 +6,7 @@
 // a second screenshot, taps "No thanks" and waits for level 2, then reloads the page and waits for
 // level 2 again (the saved progress, back from the browser's storage). Exits non-zero on any failure.
 //
-//   node game.mjs DIR [--screenshot FILE] [--play RECORDING [--win-screenshot FILE]]
+//   node game.mjs DIR [--screenshot FILE] [--play RECORDING [--walk-screenshot FILE] [--win-screenshot FILE]]
 // DIR is the site (index.html, trailtown.js, .wasm, .data). CHROMIUM overrides the browser's path.
 import fs from 'node:fs';
 import path from 'node:path';
@@ -15,6 +15,7 @@ import { ConsoleLog, launchPhone, serve } from './browser.mjs';
 const WAIT_MS = 60000;
 // Frames of the level drawn before the screenshot: the splash's fade has ended by then.
 const SETTLE_MS = 1500;
+const WALK_MS = 1000;
 // Animation frames timed on level 1, for the frame period: two seconds at 60 fps, enough for a p95.
 const FRAMES_MEASURED = 120;
 
@@ -26,14 +27,17 @@ function usage(message) {
 function parseArgs(argv) {
   let dir = null;
   let screenshot = null;
+  let walkScreenshot = null;
   let play = null;
   let winScreenshot = null;
   for (let i = 0; i < argv.length; ++i) {
-    if (argv[i] === '--screenshot' || argv[i] === '--play' || argv[i] === '--win-screenshot') {
+    if (argv[i] === '--screenshot' || argv[i] === '--play' || argv[i] === '--win-screenshot' ||
+      argv[i] === '--walk-screenshot') {
       if (i + 1 >= argv.length) usage(`${argv[i]} needs a file`);
       const value = argv[++i];
       if (argv[i - 1] === '--screenshot') screenshot = value;
       else if (argv[i - 1] === '--play') play = value;
+      else if (argv[i - 1] === '--walk-screenshot') walkScreenshot = value;
       else winScreenshot = value;
     } else if (dir === null) {
       dir = argv[i];
@@ -49,6 +53,7 @@ function parseArgs(argv) {
     screenshot: path.resolve(screenshot ?? path.join(dir, 'level1.png')),
     play,
     winScreenshot: path.resolve(winScreenshot ?? path.join(dir, 'win.png')),
+    walkScreenshot: walkScreenshot && path.resolve(walkScreenshot),
   };
 }
 
@@ -143,6 +148,11 @@ async function main() {
     let next = null;
     if (args.play) {
       await playTouches(page, readTouches(args.play));
+      if (args.walkScreenshot) {
+        // The crowd sets off when its trail is done: a second later it is on its way.
+        await new Promise((resolve) => setTimeout(resolve, WALK_MS));
+        await page.screenshot({ path: args.walkScreenshot });
+      }
       won = await log.waitFor(/^GA_ Data String Complete :Level_1$/, 'level 1 won');
       await new Promise((resolve) => setTimeout(resolve, SETTLE_MS));
       await page.screenshot({ path: args.winScreenshot });

@@ -168,3 +168,25 @@ export async function openGame(dir, prefix, { waitMs = 60000, beforeLoad = null 
 }
 
 export const LEVEL_START = (n) => new RegExp(`^Current level number is ::-+ ${n}$`);
+
+// The times between the page's next animation frames, in milliseconds, sorted.
+export async function framePeriods(page, count) {
+  const periods = await page.evaluate(
+    (n) =>
+      new Promise((resolve) => {
+        const times = [];
+        const tick = (t) => {
+          times.push(t);
+          if (times.length > n) resolve(times.slice(1).map((x, i) => x - times[i]));
+          else requestAnimationFrame(tick);
+        };
+        requestAnimationFrame(tick);
+      }),
+    count,
+  );
+  return periods.sort((a, b) => a - b);
+}
+
+export function percentile(sorted, p) {
+  return sorted[Math.min(sorted.length - 1, Math.floor((p / 100) * sorted.length))];
+}

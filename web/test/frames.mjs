@@ -9,7 +9,7 @@
 // --trace writes Chrome's trace of the timed frames (open it in chrome://tracing or Perfetto).
 import fs from 'node:fs';
 import path from 'node:path';
-import { ConsoleLog, launchPhone, serve } from './browser.mjs';
+import { ConsoleLog, framePeriods, launchPhone, percentile, serve } from './browser.mjs';
 
 const WAIT_MS = 60000;
 const SETTLE_MS = 1500;
@@ -71,27 +71,6 @@ function hookWebGl() {
   };
 }
 
-// The times between the page's next animation frames, in milliseconds, sorted.
-async function framePeriods(page, count) {
-  const periods = await page.evaluate(
-    (n) =>
-      new Promise((resolve) => {
-        const times = [];
-        const tick = (t) => {
-          times.push(t);
-          if (times.length > n) resolve(times.slice(1).map((x, i) => x - times[i]));
-          else requestAnimationFrame(tick);
-        };
-        requestAnimationFrame(tick);
-      }),
-    count,
-  );
-  return periods.sort((a, b) => a - b);
-}
-
-function percentile(sorted, p) {
-  return sorted[Math.min(sorted.length - 1, Math.floor((p / 100) * sorted.length))];
-}
 
 async function main() {
   const args = parseArgs(process.argv.slice(2));

@@ -10,7 +10,7 @@
 // DIR is the site (index.html, trailtown.js, .wasm, .data). CHROMIUM overrides the browser's path.
 import fs from 'node:fs';
 import path from 'node:path';
-import { ConsoleLog, launchPhone, serve } from './browser.mjs';
+import { ConsoleLog, framePeriods, launchPhone, percentile, serve } from './browser.mjs';
 
 const WAIT_MS = 60000;
 // Frames of the level drawn before the screenshot: the splash's fade has ended by then.
@@ -57,27 +57,6 @@ function parseArgs(argv) {
   };
 }
 
-// The times between the page's next animation frames, in milliseconds, sorted.
-async function framePeriods(page, count) {
-  const periods = await page.evaluate(
-    (n) =>
-      new Promise((resolve) => {
-        const times = [];
-        const tick = (t) => {
-          times.push(t);
-          if (times.length > n) resolve(times.slice(1).map((x, i) => x - times[i]));
-          else requestAnimationFrame(tick);
-        };
-        requestAnimationFrame(tick);
-      }),
-    count,
-  );
-  return periods.sort((a, b) => a - b);
-}
-
-function percentile(sorted, p) {
-  return sorted[Math.min(sorted.length - 1, Math.floor((p / 100) * sorted.length))];
-}
 
 // The recording's touches: "trailtown-input 1", then a frame a line: seconds, x, y (pixels of a
 // 720×1280 picture, y up), and h (held), p (pressed), r (released) or "-".

@@ -22,7 +22,6 @@ constexpr int BAR_FIRST = 4, BAR_LAST = 11;  // where a cross road's upper row m
 constexpr int PAINT_LOW_FIRST = 14, PAINT_LOW_LAST = 15;
 constexpr int TOP_PAINT_ROW = 2;
 constexpr int MAX_ATTEMPTS = 64;
-constexpr int GATES_FROM = 81, BRIDGES_FROM = 121, DOZER_FROM = 161;
 
 // Left columns of the two-cell lanes, by crowd count: a cell of grass at least between lanes.
 const std::vector<std::vector<int>>& LaneSets(int crowds) {
@@ -274,7 +273,7 @@ void PlaceDozer(GenLevel& level, const std::vector<int>& lanes, Taken& taken, Ra
 GenLevel Draft(int number, std::uint64_t seed, int attempt) {
     Random rng(seed ^ static_cast<std::uint64_t>(attempt));
     Shape shape = ShapeOf(number, rng);
-    // Without cuts the first cross road joins every lane: the later drafts cannot fail.
+    // Without cuts, bombs or mechanisms the first cross road joins every lane: the later drafts cannot fail.
     if (attempt >= MAX_ATTEMPTS / 2)
         shape.cuts = shape.bombs = shape.gates = shape.bridges = shape.dozers = 0;
     const auto& sets = LaneSets(shape.crowds);
@@ -494,7 +493,7 @@ GenLevel GenerateSeeded(int shapeNumber, std::uint64_t seed) {
     // Mixed first: neighbouring seeds (days, say) would otherwise share drafts, as the attempt is xored in.
     const std::uint64_t base = Random(seed).Next();
     // No checker has seen these drafts, so none is passed over by number; the later drafts drop the
-    // cuts and bombs and cannot fail to join.
+    // cuts, bombs and mechanisms and cannot fail to join.
     for (int attempt = 0; attempt < MAX_ATTEMPTS; ++attempt) {
         level = Draft(number, base, attempt);
         if (!level.crowds.empty()) return level;

@@ -12,6 +12,8 @@ inline constexpr int FIRST_GENERATED = 41;  // level numbers, 1-based
 inline constexpr int LAST_GENERATED = 1000;
 // From here on the checker passes over a board on which no crowd has to detour or wait.
 inline constexpr int NONTRIVIAL_FROM = 51;
+// The levels from which the mechanisms come in (none on a breather, every fifth level).
+inline constexpr int GATES_FROM = 81, BRIDGES_FROM = 121, DOZER_FROM = 161;
 // Bumped whenever a number would give another board: the boards proven winnable are this version's.
 inline constexpr int GENERATOR_VERSION = 3;
 

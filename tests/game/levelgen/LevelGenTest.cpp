@@ -181,9 +181,9 @@ TEST(LevelGen, MechanismsComeInWithTheCurve) {
         SCOPED_TRACE("level " + std::to_string(number));
         const GenLevel level = Generate(number);
         const bool breather = number % 5 == 0;
-        EXPECT_TRUE(level.gates.empty() || (number >= 81 && !breather));
-        EXPECT_TRUE(level.bridges.empty() || (number >= 121 && !breather));
-        EXPECT_TRUE(level.dozers.empty() || (number >= 161 && !breather));
+        EXPECT_TRUE(level.gates.empty() || (number >= GATES_FROM && !breather));
+        EXPECT_TRUE(level.bridges.empty() || (number >= BRIDGES_FROM && !breather));
+        EXPECT_TRUE(level.dozers.empty() || (number >= DOZER_FROM && !breather));
         EXPECT_LE(level.dozers.size(), 1u);
         // The .level lines name each one, so a designer's copy keeps them.
         const std::string text = LevelText(level);

@@ -411,6 +411,18 @@ bool IsGenerated(int levelNumber) {
 
 bool Reachable(const GenLevel& level) {
     if (static_cast<int>(level.grid.size()) != ROWS) return false;
+    for (const std::string& row : level.grid)
+        if (static_cast<int>(row.size()) != COLUMNS) return false;
+    // A mechanism off the grid is a broken board, not a way through.
+    auto lane = [](int row, int col, int rows) {
+        return row >= 0 && row + rows <= ROWS && col >= 0 && col + 2 <= COLUMNS;
+    };
+    for (const GenGate& g : level.gates)
+        if (!lane(g.row, g.lane, 1) || !lane(g.switchRow, g.switchLane, 1)) return false;
+    for (const GenBridge& b : level.bridges)
+        if (!lane(b.row, b.lane, 2) || !lane(b.buttonRow, b.buttonLane, 1)) return false;
+    for (const GenDozer& d : level.dozers)
+        if (!lane(d.row, d.lane, 3)) return false;
     auto at = [](std::vector<std::string>& g, int r, int c) -> char& {
         return g[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
     };
@@ -457,7 +469,6 @@ bool Reachable(const GenLevel& level) {
     }
     // The bulldozer is worked by drawing it onto its stub: the stub must lead from its lane to the edge.
     for (const GenDozer& d : level.dozers) {
-        if (d.row < 0 || d.row + 2 >= ROWS || d.lane < 0 || d.lane + 1 >= COLUMNS) return false;
         const auto seen = Flood(level.grid, d.row + 1, d.lane);
         if (!seen[static_cast<std::size_t>(d.row)][static_cast<std::size_t>(d.side < 0 ? 0 : COLUMNS - 1)])
             return false;

@@ -156,6 +156,10 @@ public:
             for (int c = 10; c < COLUMNS; ++c)
                 dozer.grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = '#';
         dozer.dozers = dozerNoWayOut.dozers = {{8, 8, 1}};
+        GenLevel gateOff = TwoLanes(), bridgeOff = TwoLanes(), dozerOff = TwoLanes();
+        gateOff.gates = {{4, 1, false, ROWS, 8}};
+        bridgeOff.bridges = {{ROWS - 1, 1, 12, 1}};
+        dozerOff.dozers = {{ROWS - 2, 8, 1}};
         return {{"a gate another crowd raises", gated, true},
                 {"a gate whose switch no crowd reaches", gateOnGrass, false},
                 {"a gate whose switch lies behind it", gateBeyond, false},
@@ -163,7 +167,10 @@ public:
                 {"water with no bridge", river, false},
                 {"water whose button lies beyond it", buttonBeyond, false},
                 {"a bulldozer with a stub to the edge", dozer, true},
-                {"a bulldozer with no way off the board", dozerNoWayOut, false}};
+                {"a bulldozer with no way off the board", dozerNoWayOut, false},
+                {"a switch below the board", gateOff, false},
+                {"water half off the board", bridgeOff, false},
+                {"a bulldozer at the board's foot", dozerOff, false}};
     }
 };
 
@@ -172,7 +179,8 @@ TEST_P(Mechanisms, AreWorkedBeforeTheWayCounts) {
     EXPECT_EQ(Reachable(c.level), c.reachable) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Mechanisms, ::testing::Range(0, 8));
+INSTANTIATE_TEST_SUITE_P(Cases, Mechanisms,
+                         ::testing::Range(0, static_cast<int>(Mechanisms::Cases().size())));
 
 // Each mechanism from its level on, never on a breather, and each somewhere in the range.
 TEST(LevelGen, MechanismsComeInWithTheCurve) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""The pictures of docs/levels.md: the difficulty curve of levels 1-300, a contact sheet of the
-starts of levels 41-80 and one of a month of daily puzzles (January 2027).
+"""The pictures of docs/levels.md: the difficulty curve of levels 1-300, contact sheets of the starts
+of levels 41-80 and of 161-200 (where gates, bridges and the bulldozer have all come in) and one of a
+month of daily puzzles (January 2027).
 
   DISPLAY=:72 /usr/bin/python3 docs/levels/make_figures.py build
 
@@ -105,6 +106,8 @@ def main():
         program = os.path.join(args.build, "trailtown")
         contact_sheet(program, [("%d" % n, n - 1, []) for n in range(41, 81)],
                       os.path.join(args.out, "levels-41-80.png"))
+        contact_sheet(program, [("%d" % n, n - 1, []) for n in range(161, 201)],
+                      os.path.join(args.out, "levels-161-200.png"))
         days = ["2027-01-%02d" % d for d in range(1, 32)]
         contact_sheet(program, [(d[5:], 0, ["--daily", d]) for d in days], os.path.join(args.out, "daily-month.png"),
                       columns=8)

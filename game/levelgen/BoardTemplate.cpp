@@ -1,9 +1,11 @@
 #include "game/levelgen/BoardTemplate.h"
 
+#include "game/levelgen/ObstacleTemplate.h"
+#include "game/levelgen/SceneJson.h"
+
 #include <cmath>
 #include <cstdio>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <utility>
 #include <vector>
 
@@ -11,7 +13,7 @@ namespace trailtown::levelgen {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using namespace scene;
 
 // The pipeline's measures (tools/levels/geometry.py, cars.py, level_cars.py); the two must agree,
 // which tools/levelgen's board test checks.
@@ -23,7 +25,6 @@ constexpr double CAR_Y = 0.3;
 constexpr double CAR_WAIT_Z = 10.1;
 constexpr double EXIT_Z0 = 9.5, EXIT_Z1 = 12.9;
 constexpr double EXIT_HALF_WIDTH = 7.4;
-constexpr int DISC_SEGMENTS = 24;
 
 struct Rect {
     double x, z, w, d;
@@ -50,48 +51,6 @@ double FloorDiv(double a, double b) {
     double floored = std::floor(div);
     if (div - floored > 0.5) floored += 1.0;
     return floored;
-}
-
-Json Obj(const std::string& name) {
-    Json o;
-    o["name"] = name;
-    return o;
-}
-
-Json Ref(const std::string& id) {
-    return Json{{"ref", id}};
-}
-
-Json Tpl(const std::string& name) {
-    return Json{{"template", name}};
-}
-
-Json Vec(double a, double b, double c) {
-    return Json::array({a, b, c});
-}
-
-struct Visual {
-    std::string name, mesh, material;
-    Json position = {}, scale = {}, rotation = {};
-    bool shadow = false;
-    int segments = 0;
-};
-
-Json MakeVisual(const Visual& v) {
-    Json mf = {{"type", "MeshFilter"}, {"mesh", v.mesh}};
-    if (v.segments) mf["segments"] = v.segments;
-    Json mr = {{"type", "MeshRenderer"}, {"material", v.material}};
-    if (v.shadow) mr["castShadow"] = true;
-    Json o = Obj(v.name);
-    o["components"] = Json::array({mf, mr});
-    if (!v.position.is_null()) o["position"] = v.position;
-    if (!v.scale.is_null()) o["scale"] = v.scale;
-    if (!v.rotation.is_null()) o["rotation"] = v.rotation;
-    return o;
-}
-
-Json Glow(const std::string& name, const std::string& material, Json position, double diameter) {
-    return MakeVisual({name, "Plane", material, std::move(position), Vec(diameter / 10, 1, diameter / 10)});
 }
 
 Json TopFace(const std::string& name, const std::string& material, double x0, double x1, double z0, double z1,
@@ -139,15 +98,21 @@ std::pair<double, double> CellCenter(double col, double row) {
     return {Round3(col - (COLUMNS - 1) / 2.0), Round3((ROWS - 1) / 2.0 - row)};
 }
 
-std::vector<Rect> RoadRects(const std::vector<std::string>& grid) {
+bool WaterCell(char ch) {
+    return ch == '~';
+}
+
+// The rectangles that cover the cells of a kind: the runs of each row, each merged into the same runs
+// of the rows below it.
+std::vector<Rect> RoadRects(const std::vector<std::string>& grid, bool (*kind)(char) = RoadCell) {
     auto runs = [&](int row) {
         std::vector<std::pair<int, int>> out;
         int col = 0;
         while (col < COLUMNS) {
-            if (RoadCell(grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)])) {
+            if (kind(grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)])) {
                 int end = col;
                 while (end < COLUMNS &&
-                       RoadCell(grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(end)]))
+                       kind(grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(end)]))
                     ++end;
                 out.push_back({col, end});
                 col = end;
@@ -359,64 +324,6 @@ Json Parking(const std::string& c, double x, double z, const std::string& name, 
              {"Post", "Cylinder", "Dark_" + c, Vec(0.95, 0.25, 0.75), Vec(0.08, 0.25, 0.08), {}, false, 6}),
          MakeVisual({"Sign", "Cube", "Pad_" + c, Vec(0.95, 0.6, 0.75), Vec(0.36, 0.36, 0.05)})});
     o["id"] = id;
-    return o;
-}
-
-// --- bombs (tools/levels/obstacles.py) ---
-
-Json Particles(const std::string& color, Json fields) {
-    Json p = {{"type", "ParticleSystem"}, {"startColor", color}};
-    for (auto& [key, value] : fields.items())
-        p[key] = value;
-    return p;
-}
-
-Json BlastEffect(const std::string& name, const std::string& id, double x, double z) {
-    Json o = Obj(name);
-    o["position"] = Vec(x, 0.35, z);
-    o["components"] = Json::array({Particles("#FFB347", {{"playOnAwake", false},
-                                                         {"burstCount", 90},
-                                                         {"startLifetime", 1.0},
-                                                         {"startSpeed", 6.5},
-                                                         {"startSize", 0.38},
-                                                         {"spread", 180},
-                                                         {"gravity", 3},
-                                                         {"endColor", Json::array({0.3, 0.28, 0.28, 0})}})});
-    o["id"] = id;
-    return o;
-}
-
-Json BombObject(const std::string& name, double x, double z, const std::string& blast) {
-    Json o = Obj(name);
-    o["tag"] = "Bomb";
-    o["position"] = Vec(x, 0, z);
-    o["components"] = Json::array({{{"type", "BoxCollider"},
-                                    {"isTrigger", true},
-                                    {"center", Vec(0, 0.3, 0)},
-                                    {"size", Vec(1.4, 0.6, 1.4)}},
-                                   {{"type", "Obstacle_Manager"}, {"Explosion", Ref(blast)}}});
-    Json spark = Obj("Spark");
-    spark["position"] = Vec(0.15, 1.0, 0);
-    spark["components"] = Json::array({Particles("#FFD166", {{"looping", true},
-                                                             {"burstCount", 0},
-                                                             {"emissionRate", 14},
-                                                             {"startLifetime", 0.35},
-                                                             {"startSpeed", 0.9},
-                                                             {"startSize", 0.1},
-                                                             {"spread", 60},
-                                                             {"gravity", 1},
-                                                             {"endColor", Json::array({1, 0.4, 0.1, 0})}})});
-    o["children"] = Json::array(
-        {Glow("Glow", "WarningRing", Vec(0, 0.02, 0), 2.2),
-         MakeVisual(
-             {"Ring", "Disc", "SignRed", Vec(0, 0.022, 0), Vec(1.45, 1, 1.45), {}, false, DISC_SEGMENTS}),
-         MakeVisual({"Base", "Disc", "Hazard", Vec(0, 0.024, 0), Vec(1.2, 1, 1.2), {}, false, DISC_SEGMENTS}),
-         MakeVisual({"Body", "Sphere", "BombBody", Vec(0, 0.38, 0), Vec(0.72, 0.72, 0.72), {}, true, 14}),
-         MakeVisual({"Band", "Cylinder", "SignRed", Vec(0, 0.38, 0), Vec(0.74, 0.05, 0.74), {}, false, 16}),
-         MakeVisual({"Neck", "Cylinder", "Steel", Vec(0, 0.76, 0), Vec(0.18, 0.06, 0.18), {}, false, 8}),
-         MakeVisual({"Fuse", "Cylinder", "Fuse", Vec(0.08, 0.88, 0), Vec(0.04, 0.12, 0.04), Vec(0, 0, -28),
-                     false, 6}),
-         spark});
     return o;
 }
 
@@ -696,19 +603,18 @@ std::string BoardTemplateJson(const GenLevel& level, int levelIndex) {
     Json crowdParent = Obj("Crowds");
     crowdParent["id"] = p + "crowds";
     children.push_back(crowdParent);
-    int bombs = 0;
-    for (int r = 0; r < ROWS; ++r)
-        for (int c = 0; c < COLUMNS; ++c)
-            if (level.grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] == '*') {
-                auto [x, z] = CellCenter(c, r);
-                const std::string num = std::to_string(bombs++);
-                children.push_back(BlastEffect("BombBlast" + num, p + "blast" + num, x, z));
-                children.push_back(BombObject("Bomb" + num, x, z, p + "blast" + num));
-            }
+    std::vector<Area> water;
+    std::vector<Rect> clear = roads;  // the decorations keep off the water as off the roads
+    for (const Rect& w : RoadRects(level.grid, WaterCell)) {
+        water.push_back({w.x, w.z, w.w, w.d});
+        clear.push_back(w);
+    }
+    for (Json& o : ObstacleObjects(level, p, water))
+        children.push_back(std::move(o));
     for (Json& coin : Coins(level.grid, p))
         children.push_back(std::move(coin));
     Json decor = Obj("Decor");
-    decor["children"] = Decorations(levelIndex, roads);
+    decor["children"] = Decorations(levelIndex, clear);
     children.push_back(decor);
 
     const std::vector<Car> cars = Cars(parkings);
@@ -748,9 +654,10 @@ std::string BoardTemplateJson(const GenLevel& level, int levelIndex) {
     carParent["id"] = p + "cars";
     children.push_back(carParent);
 
-    Json crowdLayout = {{"CROWD_POSITION", positions},   {"CROWD_PREFAB", templates},
-                        {"TARGET_POINT", targets},       {"SpownOBJ", Ref(p + "crowds")},
-                        {"MainBase", Ref(p + "ground")}, {"Bulldozer", nullptr}};
+    Json crowdLayout = {
+        {"CROWD_POSITION", positions},   {"CROWD_PREFAB", templates},
+        {"TARGET_POINT", targets},       {"SpownOBJ", Ref(p + "crowds")},
+        {"MainBase", Ref(p + "ground")}, {"Bulldozer", level.dozers.empty() ? Json() : Ref(p + "dozer")}};
     Json carLayout = {
         {"CAR_POSITION", carPositions}, {"CAR_PREFAB", carTemplates}, {"SpownOBJ", Ref(p + "cars")}};
     Json board = Obj("Board");

@@ -79,7 +79,8 @@ TEST(DailyBoardTest, EveryBoardOfAYearIsModerateAndKeepsTheRules) {
 }
 
 TEST(DailyBoardTest, ADayWhoseBoardsTheCheckerRejectedTakesItsNextVariant) {
-    const std::pair<const char*, int> cases[] = {{"2027-04-01", 0}, {"2027-03-02", 1}, {"2027-03-22", 1}};
+    const std::pair<const char*, int> cases[] = {
+        {"2027-04-01", 0}, {"2028-03-04", 1}, {"2028-03-15", 1}, {"2033-05-19", 2}};
     for (auto [date, variant] : cases) {
         EXPECT_EQ(DailyVariant(Day(date)), variant) << date;
         const auto board = DailyBoard(Day(date));

@@ -6,6 +6,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/levelgen/BoardTemplate.h"
 #include "game/levelgen/LevelGen.h"
@@ -34,7 +36,7 @@ TEST_P(RecordedLevel, IsWhatTheGeneratorWrites) {
     EXPECT_EQ(LevelText(Generate(number)), recorded);
 }
 
-INSTANTIATE_TEST_SUITE_P(Numbers, RecordedLevel, ::testing::Values(41, 137, 1000));
+INSTANTIATE_TEST_SUITE_P(Numbers, RecordedLevel, ::testing::Values(41, 137, 172, 189, 1000));
 
 TEST(LevelGen, TwoBuildsOfANumberAreByteEqual) {
     for (int number : {41, 77, 500, 999}) {
@@ -102,6 +104,108 @@ TEST(LevelGen, EveryBoardOfTheRangeKeepsTheRules) {
     }
     // Not one board over and over.
     EXPECT_GT(boards.size(), 500u);
+}
+
+// Two lanes, each crowd in its own from start to parking: the fixture for the mechanisms' rules.
+GenLevel TwoLanes() {
+    GenLevel level;
+    level.grid.assign(ROWS, std::string(COLUMNS, '.'));
+    for (int r = 0; r < ROWS; ++r)
+        for (int c : {1, 2, 8, 9})
+            level.grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = '#';
+    auto mark = [&](int row, int col, char ch) {
+        level.grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = ch;
+        level.grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(col + 1)] = ch;
+    };
+    mark(17, 1, 'A');
+    mark(15, 1, 'a');
+    mark(0, 1, '1');
+    mark(17, 8, 'B');
+    mark(15, 8, 'b');
+    mark(0, 8, '2');
+    level.crowds = {{'A', "Blue"}, {'B', "Red"}};
+    return level;
+}
+
+GenLevel WithWater(GenLevel level, int row, int lane) {
+    for (int r = row; r <= row + 1; ++r)
+        for (int c = lane; c <= lane + 1; ++c)
+            level.grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = '~';
+    return level;
+}
+
+struct MechanismCase {
+    const char* what;
+    GenLevel level;
+    bool reachable;
+};
+
+class Mechanisms : public ::testing::TestWithParam<int> {
+public:
+    static std::vector<MechanismCase> Cases() {
+        GenLevel gated = TwoLanes(), gateOnGrass = TwoLanes(), gateBeyond = TwoLanes();
+        gated.gates = {{4, 1, false, 12, 8}};        // B walks over the switch on its way
+        gateOnGrass.gates = {{4, 1, false, 12, 4}};  // no crowd reaches the switch
+        gateBeyond.gates = {{4, 1, false, 2, 1}};    // only past the gate itself
+        GenLevel bridged = WithWater(TwoLanes(), 5, 1), river = WithWater(TwoLanes(), 5, 1),
+                 buttonBeyond = WithWater(TwoLanes(), 5, 1);
+        bridged.bridges = {{5, 1, 12, 1}};
+        buttonBeyond.bridges = {{5, 1, 2, 1}};
+        GenLevel dozer = TwoLanes(), dozerNoWayOut = TwoLanes();
+        for (int r = 8; r <= 9; ++r)
+            for (int c = 10; c < COLUMNS; ++c)
+                dozer.grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = '#';
+        dozer.dozers = dozerNoWayOut.dozers = {{8, 8, 1}};
+        GenLevel gateOff = TwoLanes(), bridgeOff = TwoLanes(), dozerOff = TwoLanes();
+        gateOff.gates = {{4, 1, false, ROWS, 8}};
+        bridgeOff.bridges = {{ROWS - 1, 1, 12, 1}};
+        dozerOff.dozers = {{ROWS - 2, 8, 1}};
+        return {{"a gate another crowd raises", gated, true},
+                {"a gate whose switch no crowd reaches", gateOnGrass, false},
+                {"a gate whose switch lies behind it", gateBeyond, false},
+                {"water with a button before it", bridged, true},
+                {"water with no bridge", river, false},
+                {"water whose button lies beyond it", buttonBeyond, false},
+                {"a bulldozer with a stub to the edge", dozer, true},
+                {"a bulldozer with no way off the board", dozerNoWayOut, false},
+                {"a switch below the board", gateOff, false},
+                {"water half off the board", bridgeOff, false},
+                {"a bulldozer at the board's foot", dozerOff, false}};
+    }
+};
+
+TEST_P(Mechanisms, AreWorkedBeforeTheWayCounts) {
+    const MechanismCase c = Cases()[static_cast<std::size_t>(GetParam())];
+    EXPECT_EQ(Reachable(c.level), c.reachable) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Mechanisms,
+                         ::testing::Range(0, static_cast<int>(Mechanisms::Cases().size())));
+
+// Each mechanism from its level on, never on a breather, and each somewhere in the range.
+TEST(LevelGen, MechanismsComeInWithTheCurve) {
+    int gates = 0, bridges = 0, dozers = 0;
+    for (int number = FIRST_GENERATED; number <= LAST_GENERATED; ++number) {
+        SCOPED_TRACE("level " + std::to_string(number));
+        const GenLevel level = Generate(number);
+        const bool breather = number % 5 == 0;
+        EXPECT_TRUE(level.gates.empty() || (number >= GATES_FROM && !breather));
+        EXPECT_TRUE(level.bridges.empty() || (number >= BRIDGES_FROM && !breather));
+        EXPECT_TRUE(level.dozers.empty() || (number >= DOZER_FROM && !breather));
+        EXPECT_LE(level.dozers.size(), 1u);
+        // The .level lines name each one, so a designer's copy keeps them.
+        const std::string text = LevelText(level);
+        for (const auto& [count, line] : {std::pair{level.gates.size(), "\ngate pole "},
+                                          std::pair{level.bridges.size(), "\nbridge button "},
+                                          std::pair{level.dozers.size(), "\nbulldozer "}})
+            EXPECT_EQ(count > 0, text.find(line) != std::string::npos) << line;
+        gates += static_cast<int>(level.gates.size());
+        bridges += static_cast<int>(level.bridges.size());
+        dozers += static_cast<int>(level.dozers.size());
+    }
+    EXPECT_GT(gates, 0);
+    EXPECT_GT(bridges, 0);
+    EXPECT_GT(dozers, 0);
 }
 
 TEST(LevelGen, ARejectedDraftIsPassedOverForTheNext) {

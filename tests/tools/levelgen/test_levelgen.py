@@ -16,8 +16,11 @@ import board  # noqa: E402
 import levelsrc  # noqa: E402
 
 LEVELGEN = os.environ.get("LEVELGEN", os.path.join(ROOT, "build", "tools", "levelgen", "levelgen"))
-# Both kinds of breather and stage: two to four crowds, with and without cut lanes, the ends.
-NUMBERS = [41, 45, 60, 100, 137, 189, 250, 333, 456, 600, 777, 999, 1000]
+# Both kinds of breather and stage: two to four crowds, with and without cut lanes, the ends, and
+# boards with a gate (81), a bridge (131), the bulldozer and a gate (172) and a bridge and the
+# bulldozer (189).
+NUMBERS = [41, 45, 60, 81, 100, 131, 137, 172, 189, 250, 333, 456, 600, 777, 999, 1000]
+MECHANISMS = ("gate", "bridge", "bulldozer")
 
 
 def run(*args):
@@ -52,13 +55,19 @@ class LevelGen(unittest.TestCase):
         return path
 
     def test_the_board_the_game_builds_is_the_pipelines_board_of_the_written_level(self):
+        seen = set()
         for number in NUMBERS:
             with self.subTest(number=number):
-                level = levelsrc.read_level(self.level_file(number))
+                path = self.level_file(number)
+                with open(path) as f:
+                    seen.update(line.split()[0] for line in f if line.split() and line.split()[0] in MECHANISMS)
+                level = levelsrc.read_level(path)
                 expected = json.loads(json.dumps(board.level_board(number - 1, level)))
                 result = run("--board-json", number)
                 self.assertEqual(result.returncode, 0, result.stderr)
                 self.assertIsNone(difference(expected, json.loads(result.stdout)))
+        # A new generator version moves the mechanisms to other numbers: the list must follow them.
+        self.assertEqual(sorted(seen), sorted(MECHANISMS))
 
     def test_two_runs_write_byte_equal_files(self):
         for number in (41, 500, 1000):

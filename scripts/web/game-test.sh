@@ -42,21 +42,23 @@ drive() {  # name, command...
   echo "web test: $name took $((SECONDS - start)) s"
 }
 
-autoplay() {
-  local desktop=$OUT/autoplay-desktop
-  rm -rf "$desktop" "$OUT/autoplay-web.sqlite"
+autoplay() {  # levels A-B
+  local levels=$1 desktop=$OUT/autoplay-desktop-$1 store=$OUT/autoplay-web-$1.sqlite
+  rm -rf "$desktop" "$store"
   # (set -e does not reach into a function called under ||: each step's failure ends it here)
-  "$BUILD/trailtown" --headless --autoplay --levels "$LEVELS" --seed 1 --data-dir "$desktop" \
-    --log-file "$OUT/autoplay-desktop.log" >/dev/null &&
-    node "$TEST_DIR/autoplay.mjs" "$OUT/site" "$OUT/autoplay-web.sqlite" --levels "$LEVELS" --seed 1 &&
-    python3 "$TEST_DIR/compare_store.py" "$OUT/autoplay-web.sqlite" "$desktop/prefs.sqlite"
+  "$BUILD/trailtown" --headless --autoplay --levels "$levels" --seed 1 --data-dir "$desktop" \
+    --log-file "$desktop.log" >/dev/null &&
+    node "$TEST_DIR/autoplay.mjs" "$OUT/site" "$store" --levels "$levels" --seed 1 &&
+    python3 "$TEST_DIR/compare_store.py" "$store" "$desktop/prefs.sqlite"
 }
 
 drive game.mjs node "$TEST_DIR/game.mjs" "$OUT/site" --screenshot "$OUT/level1.png" --play "$OUT/level1.rec" \
   --walk-screenshot "$OUT/walk.png" --win-screenshot "$OUT/win.png"
 drive settings.mjs node "$TEST_DIR/settings.mjs" "$OUT/site" "$BUILD/tools/settings-server/settings-server" \
   "$ROOT/tools/settings-server/apps.json"
-drive autoplay.mjs autoplay
+drive autoplay.mjs autoplay "$LEVELS"
+# Generated boards with every mechanism (gates, water and bridges, the bulldozer).
+drive "autoplay.mjs (generated)" autoplay 161-200
 for driver in "$TEST_DIR"/*.mjs; do
   case "$(basename "$driver")" in
     browser.mjs | bench.mjs | smoke.mjs | game.mjs | settings.mjs | autoplay.mjs) continue ;;
